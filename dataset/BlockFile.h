@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A data file opened once for positioned reads of bytes, and only for reading: the program never
+// writes its data files, and a data set on read-only media must open. Every read gives its own
+// position, so no reader depends on where another one left off. A file that was never opened
+// answers every operation with "I/O error 103".
+class BlockFile {
+  public:
+    BlockFile() = default;
+    BlockFile(const BlockFile&) = delete;
+    BlockFile& operator=(const BlockFile&) = delete;
+    BlockFile(BlockFile&& Other) noexcept;
+    BlockFile& operator=(BlockFile&& Other) noexcept;
+    ~BlockFile();
+
+    // Opens Path for reading; raises the runtime's error for the system's reason.
+    void Open(const std::string& Path);
+    bool IsOpen() const { return Descriptor_ >= 0; }
+
+    // The file's size now: the file may change while it is open.
+    int64_t Size() const;
+
+    // Reads exactly Count bytes at Offset into Buffer. A negative Offset raises "I/O error 131";
+    // fewer bytes than asked for raises "Read beyond end of file".
+    void ReadExactly(int64_t Offset, void* Buffer, size_t Count) const;
+
+    // Reads at most Count bytes at Offset into Buffer and gives how many it read: none at or
+    // beyond the end of the file, and that is no error. A negative Offset raises "I/O error 131".
+    size_t ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const;
+
+  private:
+    int Descriptor_ = -1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dataset/BlockFile.h"
+#include "dataset/WordIndex.h"
+
+#include <cstdint>
+#include <string>
+
+// The data set of one run: the dictionary in memory, and the text and inverted files open for
+// positioned reads. It is filled once at start and only read afterwards. After a failed opening it
+// holds what was set up before the failure: a table that was never set up is empty, so every word
+// is missing from it, and a file that was never opened answers reads with "I/O error 103".
+struct TDataSet {
+    std::string DicFileName;
+    std::string TxtFileName;
+    std::string InvFileName;
+    // The first number of the dictionary's header: the number of words it declares.
+    int32_t WordCount = 0;
+    // Every dictionary word with its postings offset.
+    TWordIndex Dictionary;
+    BlockFile TxtFile;
+    BlockFile InvFile;
+};

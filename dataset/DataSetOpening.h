@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dataset/DataSet.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The dictionary file used when the command line does not name exactly one.
+inline constexpr const char* kDefaultDicFileName = "cid10n4a.dic";
+
+// The dictionary file's path from the command-line arguments (the program's name not among them):
+// the one argument unchanged, or the default name with none or with two or more.
+std::string SettleDicFileName(const std::vector<std::string>& Arguments);
+
+// "Arquivo <path> não encontrado", in Windows-1252.
+std::string MissingFileMessage(const std::string& Path);
+
+// Opens the data set named by Arguments into DataSet, in this order: the dictionary file is checked
+// and loaded whole, then the text file is checked and opened, then the inverted file.
+// Gives the missing-file message when one of the three files does not exist (or is a directory);
+// the caller shows it and ends the program. Any other failure raises the runtime's error and leaves
+// DataSet as far as it was set up.
+std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std::string>& Arguments);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// True when Path names an existing file that is not a directory.
+bool FileExists(const std::string& Path);
+
+// Path with its extension replaced by Extension (which carries its "."). The extension starts at
+// the last "." that follows the last "/", "\" and ":"; a path without one gets Extension appended.
+std::string ChangeFileExt(std::string_view Path, std::string_view Extension);

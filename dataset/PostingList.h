@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dataset/BlockFile.h"
+#include "dataset/WordIndex.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The record offsets of the entries that hold a word, ascending, each once. In the inverted file a
+// list is stored as its count followed by its offsets (FORMAT.md); in memory the count is the size.
+using TPostingList = std::vector<int32_t>;
+
+// Replaces List with the list stored at Offset in InvFile. A count that is negative or runs past
+// the end of the file raises "Read beyond end of file" before anything is allocated for it; a
+// negative Offset raises "I/O error 131"; a file that is not open, "I/O error 103".
+void ReadPostings(const BlockFile& InvFile, int32_t Offset, TPostingList& List);
+
+// Out := the offsets that are in both A and B. Out must be neither A nor B.
+void IntersectPostings(const TPostingList& A, const TPostingList& B, TPostingList& Out);
+
+// Out := the offsets that are in A or in B, ascending, each once. Out must be neither A nor B.
+void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& Out);
+
+// Out := the union of the lists of every dictionary word that begins with QueryWord less its last
+// byte (the caller's "*"); "*" alone takes every word. Out is written only when the union is
+// complete. Raises what ReadPostings raises.
+void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile, std::string_view QueryWord,
+                  TPostingList& Out);

@@ -1,0 +1,55 @@
+#include "dataset/TextFile.h"
+
+#include "dataset/BlockFile.h"
+#include "dataset/InOutError.h"
+#include "dataset/IntegerText.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace {
+constexpr char kEndOfText = 0x1A;
+constexpr char kCarriageReturn = 0x0D;
+constexpr char kLineFeed = 0x0A;
+constexpr size_t kLongestNumber = 32;
+
+bool IsBlank(char Byte) { return static_cast<unsigned char>(Byte) <= 0x20; }
+} // namespace
+
+void TextFile::Open(const std::string& Path) {
+    BlockFile File;
+    File.Open(Path);
+    std::string Text(static_cast<size_t>(File.Size()), '\0');
+    Text.resize(File.ReadUpTo(0, Text.data(), Text.size()));
+    Text_ = std::move(Text);
+    End_ = std::min(Text_.find(kEndOfText), Text_.size());
+    Pos_ = 0;
+}
+
+std::string TextFile::ReadLine() {
+    const size_t LineEnd = std::min(Text_.find(kCarriageReturn, Pos_), End_);
+    std::string Line = Text_.substr(Pos_, LineEnd - Pos_);
+    Pos_ = LineEnd;
+    if (Pos_ < End_) {
+        ++Pos_;
+        if (Pos_ < End_ && Text_[Pos_] == kLineFeed)
+            ++Pos_;
+    }
+    return Line;
+}
+
+int32_t TextFile::ReadInteger() {
+    while (Pos_ < End_ && IsBlank(Text_[Pos_]))
+        ++Pos_;
+    const size_t Start = Pos_;
+    while (Pos_ < End_ && Pos_ - Start < kLongestNumber && !IsBlank(Text_[Pos_]))
+        ++Pos_;
+    if (Pos_ == Start)
+        return 0;
+    const std::optional<int32_t> Value =
+        ParseInteger(std::string_view(Text_).substr(Start, Pos_ - Start));
+    if (!Value)
+        throw InOutError(kInvalidNumericInput);
+    return *Value;
+}

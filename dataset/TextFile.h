@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A text file read as the runtime reads text files, from its start: a line ends at a carriage
+// return, and a line feed right after it belongs to the line end (a line feed alone is an ordinary
+// byte of its line); the byte 0x1A ends the readable text.
+class TextFile {
+  public:
+    // Reads the text of Path; raises the runtime's error for the system's reason.
+    void Open(const std::string& Path);
+
+    // The readable text's size in bytes.
+    size_t Size() const { return End_; }
+
+    // True when no byte of the text is left.
+    bool Eof() const { return Pos_ >= End_; }
+
+    // The rest of the current line, without its line end; moves to the next line.
+    std::string ReadLine();
+
+    // Moves past the rest of the current line and its line end.
+    void SkipLine() { ReadLine(); }
+
+    // The number reader: skips the bytes up to 0x20 (blanks, tabs, line ends), then reads the run
+    // of at most 32 bytes above 0x20 as a signed 32-bit decimal integer, leaving the line end after
+    // it unread. Gives 0 when the text ends first; raises "Invalid numeric input" when the run is
+    // not a whole number.
+    int32_t ReadInteger();
+
+  private:
+    std::string Text_;
+    size_t End_ = 0;
+    size_t Pos_ = 0;
+};

@@ -1,0 +1,83 @@
+#include "dataset/BlockFile.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The access mode the process holds on the open descriptor of Path, from /proc.
+int AccessModeOfOpenFile(const std::string& Path) {
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code Error;
+        if (std::filesystem::read_symlink(Entry.path(), Error) != Path)
+            continue;
+        std::ifstream Info("/proc/self/fdinfo/" + Entry.path().filename().string());
+        std::string Key;
+        std::string Flags;
+        while (Info >> Key >> Flags)
+            if (Key == "flags:")
+                return std::stoi(Flags, nullptr, 8) & O_ACCMODE;
+    }
+    return -1;
+}
+
+TEST(BlockFile, ReadsExactlyOrRaisesTheRuntimeError) {
+    TempDir Dir;
+    WriteFile(Dir.Path("f.inv"), "0123456789");
+    BlockFile File;
+    File.Open(Dir.Path("f.inv"));
+    char Buffer[16] = {};
+    File.ReadExactly(6, Buffer, 4);
+    EXPECT_EQ(std::string(Buffer, 4), "6789");
+    EXPECT_EQ(File.Size(), 10);
+    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(7, Buffer, 4); }), "Read beyond end of file");
+    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(10, Buffer, 1); }), "Read beyond end of file");
+    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(-1, Buffer, 1); }), "I/O error 131");
+    EXPECT_EQ(File.ReadUpTo(7, Buffer, 16), 3u);
+    EXPECT_EQ(File.ReadUpTo(50, Buffer, 16), 0u);
+    EXPECT_EQ(ThrownMessage([&] { File.ReadUpTo(-5, Buffer, 1); }), "I/O error 131");
+}
+
+TEST(BlockFile, AFileNeverOpenedAnswersIoError103) {
+    const BlockFile File;
+    char Byte = 0;
+    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(0, &Byte, 1); }), "I/O error 103");
+    EXPECT_EQ(ThrownMessage([&] { File.ReadUpTo(0, &Byte, 1); }), "I/O error 103");
+    EXPECT_EQ(ThrownMessage([&] { (void)File.Size(); }), "I/O error 103");
+}
+
+TEST(BlockFile, OpenFailuresCarryTheSystemsReason) {
+    TempDir Dir;
+    BlockFile File;
+    EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("missing.inv")); }), "File not found");
+    EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("missing/x.inv")); }), "File not found");
+    EXPECT_FALSE(File.IsOpen());
+}
+
+TEST(BlockFile, AFileWithoutReadPermissionIsAccessDenied) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root opens a file without permissions";
+    TempDir Dir;
+    BlockFile File;
+    WriteFile(Dir.Path("locked.inv"), "x");
+    std::filesystem::permissions(Dir.Path("locked.inv"), std::filesystem::perms::none);
+    EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("locked.inv")); }), "File access denied");
+}
+
+// Regression: the data files were asked for write access, so a data set on read-only media or
+// marked read-only could not be opened although nothing is ever written to it.
+TEST(BlockFile, OpensForReadingOnly) {
+    TempDir Dir;
+    WriteFile(Dir.Path("f.txt"), "A00 Colera\r\n");
+    std::filesystem::permissions(Dir.Path("f.txt"), std::filesystem::perms::owner_read);
+    BlockFile File;
+    File.Open(Dir.Path("f.txt"));
+    EXPECT_EQ(AccessModeOfOpenFile(Dir.Path("f.txt")), O_RDONLY);
+}
+
+} // namespace

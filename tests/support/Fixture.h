@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A folder of its own for one test, removed with everything in it when the test ends.
+class TempDir {
+  public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    // The path of Name inside the folder.
+    std::string Path(std::string_view Name) const;
+
+  private:
+    std::string Root_;
+};
+
+// Writes Bytes to Path exactly, replacing what was there.
+void WriteFile(const std::string& Path, std::string_view Bytes);
+
+// The bytes of Path.
+std::string ReadFile(const std::string& Path);
+
+// An inverted file built list by list: each list is stored as the data files store it (its count,
+// then its offsets, 32-bit little-endian) after the ones before it.
+class InvertedBytes {
+  public:
+    // Appends List and gives its postings offset.
+    int32_t Add(const std::vector<int32_t>& List);
+    const std::string& Bytes() const { return Bytes_; }
+
+  private:
+    std::string Bytes_;
+};
+
+// The 4 little-endian bytes of Value.
+std::string Int32Bytes(int32_t Value);
+
+// The message of the exception that Action throws, or "(nothing thrown)".
+std::string ThrownMessage(const std::function<void()>& Action);
