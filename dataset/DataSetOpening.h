@@ -13,12 +13,13 @@ inline constexpr const char* kDefaultDicFileName = "cid10n4a.dic";
 // the one argument unchanged, or the default name with none or with two or more.
 std::string SettleDicFileName(const std::vector<std::string>& Arguments);
 
-// "Arquivo <path> não encontrado", in Windows-1252.
+// "Arquivo <path> não encontrado". A path is the file system's bytes, not text of the data set, so
+// the message is UTF-8, as file names are on this system.
 std::string MissingFileMessage(const std::string& Path);
 
 // Opens the data set named by Arguments into DataSet, in this order: the dictionary file is checked
 // and loaded whole, then the text file is checked and opened, then the inverted file.
-// Gives the missing-file message when one of the three files does not exist (or is a directory);
-// the caller shows it and ends the program. Any other failure raises the runtime's error and leaves
+// Gives the path of the first of the three files that does not exist (or is a folder); the caller
+// shows its MissingFileMessage and ends the program. Any other failure raises the runtime's error and leaves
 // DataSet as far as it was set up.
 std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std::string>& Arguments);

@@ -53,3 +53,9 @@ void RaiseSystemError(int Errno) {
         throw InOutError(1000 + Errno);
     }
 }
+
+std::string ErrorBoxText(const std::string& Message) {
+    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
+        return Message + ".";
+    return Message;
+}

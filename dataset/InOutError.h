@@ -38,3 +38,7 @@ std::string InOutMessage(int Code);
 
 // Raises the runtime's error for a failed system call, from its errno.
 [[noreturn]] void RaiseSystemError(int Errno);
+
+// The text the error box shows for an error's message: the message with a full stop added when its
+// last byte has a code above that of the full stop.
+std::string ErrorBoxText(const std::string& Message);

@@ -42,6 +42,12 @@ class DataSetOpeningTest : public ::testing::Test {
     TDataSet DataSet;
 };
 
+TEST(DicFileName, MissingFileMessageNamesThePathAsGiven) {
+    EXPECT_EQ(MissingFileMessage("cid10n4a.dic"), "Arquivo cid10n4a.dic n\u00E3o encontrado");
+    EXPECT_EQ(MissingFileMessage("/dados/a\u00E7\u00E3o.dic"),
+              "Arquivo /dados/a\u00E7\u00E3o.dic n\u00E3o encontrado");
+}
+
 TEST(DicFileName, OneArgumentNamesTheDictionaryOtherwiseTheDefault) {
     EXPECT_EQ(SettleDicFileName({}), "cid10n4a.dic");
     EXPECT_EQ(SettleDicFileName({"a.dic", "b.dic"}), "cid10n4a.dic");
@@ -160,18 +166,18 @@ TEST_F(DataSetOpeningTest, MoreWordsThanDeclaredAreAllLoaded) {
 
 TEST_F(DataSetOpeningTest, MissingFilesAreNamedInTheirOrder) {
     EXPECT_EQ(OpenDataSet(DataSet, {Dir.Path("none.dic")}),
-              "Arquivo " + Dir.Path("none.dic") + " n\xE3o encontrado");
+              Dir.Path("none.dic"));
     EXPECT_EQ(DataSet.Dictionary.Count(), 0);
 
     const std::string Dic = WriteDataSet("1 0\r\nA,0\r\n");
     std::filesystem::remove(Dir.Path("cid.inv"));
-    EXPECT_EQ(OpenDataSet(DataSet, {Dic}), "Arquivo " + Dir.Path("cid.inv") + " n\xE3o encontrado");
+    EXPECT_EQ(OpenDataSet(DataSet, {Dic}), Dir.Path("cid.inv"));
     EXPECT_EQ(DataSet.Dictionary.Count(), 1);
     EXPECT_TRUE(DataSet.TxtFile.IsOpen());
 
     DataSet = TDataSet();
     std::filesystem::remove(Dir.Path("cid.txt"));
-    EXPECT_EQ(OpenDataSet(DataSet, {Dic}), "Arquivo " + Dir.Path("cid.txt") + " n\xE3o encontrado");
+    EXPECT_EQ(OpenDataSet(DataSet, {Dic}), Dir.Path("cid.txt"));
     EXPECT_EQ(DataSet.Dictionary.Count(), 1);
 }
 
@@ -179,13 +185,13 @@ TEST_F(DataSetOpeningTest, AFolderWhereAFileShouldBeIsMissing) {
     const std::string Dic = WriteDataSet("1 0\r\nA,0\r\n");
     std::filesystem::remove(Dir.Path("cid.txt"));
     std::filesystem::create_directory(Dir.Path("cid.txt"));
-    EXPECT_EQ(OpenDataSet(DataSet, {Dic}), "Arquivo " + Dir.Path("cid.txt") + " n\xE3o encontrado");
+    EXPECT_EQ(OpenDataSet(DataSet, {Dic}), Dir.Path("cid.txt"));
 }
 
 TEST_F(DataSetOpeningTest, DefaultDataSetLivesInTheWorkingFolder) {
     const auto Saved = std::filesystem::current_path();
     std::filesystem::current_path(Dir.Path(""));
-    EXPECT_EQ(OpenDataSet(DataSet, {"a.dic", "b.dic"}), "Arquivo cid10n4a.dic n\xE3o encontrado");
+    EXPECT_EQ(OpenDataSet(DataSet, {"a.dic", "b.dic"}), "cid10n4a.dic");
     WriteFile("cid10n4a.dic", "1 0\r\nA,0\r\n");
     WriteFile("cid10n4a.txt", "A00 Colera\r\n");
     WriteFile("cid10n4a.inv", Int32Bytes(1) + Int32Bytes(0));

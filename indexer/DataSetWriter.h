@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One entry of a data set to be written: its record (Windows-1252, no CR) and the words, in index
+// form, that find it. A word may be given more than once.
+struct TIndexedRecord {
+    std::string Text;
+    std::vector<std::string> Words;
+};
+
+// Writes the data set of Records, in their order, to DicPath and the .txt and .inv files beside it:
+// records separated by CR LF, one posting list per distinct word in ascending byte order, and a
+// dictionary headed by the word count and the record count. All three files are written under
+// temporary names and renamed into place only when complete, so a failure leaves a data set that
+// was there untouched. Raises BuildError.
+void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>& Records);

@@ -1,0 +1,105 @@
+#include "indexer/RecordSource.h"
+
+#include "dataset/BlockFile.h"
+#include "dataset/InOutError.h"
+#include "dataset/TextRecord.h"
+#include "dataset/Windows1252.h"
+#include "indexer/BuildError.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr std::string_view kPlaceholders = "\x82\x83\x84\xA6\xFE";
+constexpr size_t kLongestRecord = kRecordReadSize - 1;
+
+std::string CodePointName(char32_t CodePoint) {
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(CodePoint));
+    return Name;
+}
+
+// The reason a record of Windows-1252 text cannot be stored, or empty when it can.
+std::string RecordFault(std::string_view Record) {
+    if (Record.size() > kLongestRecord)
+        return "record of " + std::to_string(Record.size()) + " bytes, longer than " +
+               std::to_string(kLongestRecord);
+    const size_t CodeEnd = std::min(Record.find_first_of(" |\\"), Record.size());
+    if (CodeEnd == 0)
+        return "empty code: a record begins with its code";
+    for (const char Byte : Record.substr(0, CodeEnd))
+        if (Byte == ',' || static_cast<unsigned char>(Byte) < 0x20)
+            return "the code holds a comma or a control character";
+    return "";
+}
+
+class LineParser {
+  public:
+    LineParser(std::string_view Name, size_t LineNumber) : Name_(Name), LineNumber_(LineNumber) {}
+
+    [[noreturn]] void Refuse(const std::string& Reason) const {
+        throw BuildError(std::string(Name_) + ":" + std::to_string(LineNumber_) + ": " + Reason);
+    }
+
+    std::string ToRecord(std::string_view Line) const {
+        std::string Record;
+        while (!Line.empty()) {
+            const TUtf8Char Char = DecodeUtf8(Line);
+            if (!Char.Valid)
+                Refuse("not UTF-8");
+            const std::optional<char> Byte = UnicodeToCp1252(Char.CodePoint);
+            if (!Byte)
+                Refuse("character " + CodePointName(Char.CodePoint) + " is not in Windows-1252");
+            if (*Byte == '\0')
+                Refuse("NUL character");
+            if (*Byte == '\r')
+                Refuse("carriage return inside a record");
+            if (kPlaceholders.find(*Byte) != std::string_view::npos)
+                Refuse("character " + CodePointName(Char.CodePoint) +
+                       " is kept for the brace pieces of the display");
+            Record += *Byte;
+            Line.remove_prefix(Char.Length);
+        }
+        if (const std::string Fault = RecordFault(Record); !Fault.empty())
+            Refuse(Fault);
+        return Record;
+    }
+
+  private:
+    std::string_view Name_;
+    size_t LineNumber_;
+};
+
+bool IsSkipped(std::string_view Line) {
+    return Line.find_first_not_of(" \t") == std::string_view::npos || Line.front() == '#';
+}
+} // namespace
+
+std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_view Utf8) {
+    std::vector<std::string> Records;
+    size_t LineNumber = 0;
+    while (!Utf8.empty()) {
+        ++LineNumber;
+        const size_t End = std::min(Utf8.find('\n'), Utf8.size());
+        std::string_view Line = Utf8.substr(0, End);
+        Utf8.remove_prefix(std::min(End + 1, Utf8.size()));
+        if (!Line.empty() && Line.back() == '\r')
+            Line.remove_suffix(1);
+        if (!IsSkipped(Line))
+            Records.push_back(LineParser(Name, LineNumber).ToRecord(Line));
+    }
+    return Records;
+}
+
+std::vector<std::string> ReadRecordSource(const std::string& Path) {
+    std::string Utf8;
+    try {
+        BlockFile File;
+        File.Open(Path);
+        Utf8.resize(static_cast<size_t>(File.Size()));
+        Utf8.resize(File.ReadUpTo(0, Utf8.data(), Utf8.size()));
+    } catch (const InOutError& Error) {
+        throw BuildError(Path + ": " + Error.what());
+    }
+    return ParseRecordSource(Path, Utf8);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A word in the form the search looks it up: accents folded as the search folds them, ASCII
+// letters in capitals.
+std::string IndexForm(std::string_view Word);
+
+// Appends the words a code is found by: the code as written and, when it is longer, its first three
+// bytes (its category), so that a double-click on a code finds its category.
+void AppendCodeWords(std::string_view Code, std::vector<std::string>& Words);
+
+// Appends the words of a text in index form. A word is a run of letters and digits: ASCII ones,
+// the bytes from 0xC0 on but × and ÷, and the ordinals ª and º. A run joined by "-" is a word
+// whole and each of its parts is one too. Every word counts, short ones included: a query is a
+// conjunction, so a word left out would make any query that holds it find nothing.
+void AppendTextWords(std::string_view Text, std::vector<std::string>& Words);
+
+// Appends the words a record of the text file is found by: its code and category, the words of its
+// title and of its inclusion segments with their brace markers removed; the exclusion section
+// names other entries and is left out.
+void AppendRecordWords(std::string_view Record, std::vector<std::string>& Words);

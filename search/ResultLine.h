@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The head of a record: its bytes before the first separator ("|" or "\"), all of a record that
+// has none.
+std::string_view RecordHead(std::string_view Record);
+
+// The line of the result list for a record: one blank, then the head with blanks inserted at its
+// first blank so that the titles of codes of 5 and 6 bytes line up (3 blanks for a blank at
+// position 6, 1 at position 7, 6 elsewhere, 6 in front of a head without a blank).
+std::string ResultLine(std::string_view Record);

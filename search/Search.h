@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dataset/DataSet.h"
+#include "dataset/PostingList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Where a search shows its steps, in the order in which they come: the window's controls, or the
+// terminal. A failed read ends the search after the steps shown until then.
+class TSearchDisplay {
+  public:
+    virtual ~TSearchDisplay() = default;
+    // The result area is emptied, and the count reads "..." while the words are evaluated.
+    virtual void SearchStarted() = 0;
+    // The query was empty once normalised: the count is emptied and the search ends.
+    virtual void QueryEmpty() = 0;
+    // The number of entries found; a search that found none ends here.
+    virtual void ResultCounted(int32_t Count) = 0;
+    // One result line, in ascending record offset order.
+    virtual void LineListed(const std::string& Line) = 0;
+    // Every line is listed.
+    virtual void ListingFinished() = 0;
+};
+
+// What a search leaves for the next one. An empty query leaves the previous result.
+struct TSearchResult {
+    // The record offsets of the entries found, ascending: line k of the list belongs to element k.
+    TPostingList ResultList;
+    int32_t ResultCount = 0;
+};
+
+// List := the list of one query word: the union of a prefix when the word ends in "*", otherwise
+// the word's own list, empty when the dictionary does not hold it.
+void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List);
+
+// ResultList := the entries that hold every word of Query (in normal form, not empty). Every word
+// is evaluated, also once the result has become empty.
+void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList);
+
+// The search of the typed text: normalises it, evaluates its words, counts the entries found and
+// lists one line per entry, showing each step on Display. Raises the runtime's error of a failed
+// read of a posting list or a record.
+void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
+               TSearchDisplay& Display);
