@@ -6,12 +6,13 @@
 #include <string>
 
 // Splits off the first comma-separated field: Field receives the bytes before the first comma of
-// Line and Line the bytes after it; without a comma, Field receives all of Line and Line is emptied.
+// Line and Line the bytes after it; without a comma, Field receives all of Line and Line is
+// emptied.
 void NextField(std::string& Line, std::string& Field);
 
 // Loads the dictionary file read by DicFile into DataSet: the header numbers (WordCount, then one
 // that is not used, then the rest of that line), then every word line into DataSet.Dictionary.
 // Raises "Invalid numeric input" for a bad header number, and the conversion error for a postings
-// offset that is not a whole number (an empty line, a line without a comma); the words loaded before
-// the failure stay.
+// offset that is not a whole number (an empty line, a line without a comma); the words loaded
+// before the failure stay.
 void LoadDictionary(TextFile& DicFile, TDataSet& DataSet);

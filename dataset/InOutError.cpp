@@ -55,7 +55,6 @@ void RaiseSystemError(int Errno) {
 }
 
 std::string ErrorBoxText(const std::string& Message) {
-    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
-        return Message + ".";
+    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
     return Message;
 }

@@ -94,9 +94,10 @@ bool BeginsWith(std::string_view Word, std::string_view Prefix) {
 }
 } // namespace
 
-void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile, std::string_view QueryWord,
-                  TPostingList& Out) {
-    const std::string_view Prefix = QueryWord.substr(0, QueryWord.empty() ? 0 : QueryWord.size() - 1);
+void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile,
+                  std::string_view QueryWord, TPostingList& Out) {
+    const std::string_view Prefix =
+        QueryWord.substr(0, QueryWord.empty() ? 0 : QueryWord.size() - 1);
     int32_t FoundPos = 0;
     int32_t FoundValue = 0;
     IndexFind(Dictionary, Prefix, FoundPos, FoundValue);

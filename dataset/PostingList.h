@@ -25,5 +25,5 @@ void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& O
 // Out := the union of the lists of every dictionary word that begins with QueryWord less its last
 // byte (the caller's "*"); "*" alone takes every word. Out is written only when the union is
 // complete. Raises what ReadPostings raises.
-void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile, std::string_view QueryWord,
-                  TPostingList& Out);
+void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile,
+                  std::string_view QueryWord, TPostingList& Out);

@@ -14,7 +14,9 @@ constexpr char kCarriageReturn = 0x0D;
 constexpr char kLineFeed = 0x0A;
 constexpr size_t kLongestNumber = 32;
 
-bool IsBlank(char Byte) { return static_cast<unsigned char>(Byte) <= 0x20; }
+bool IsBlank(char Byte) {
+    return static_cast<unsigned char>(Byte) <= 0x20;
+}
 } // namespace
 
 void TextFile::Open(const std::string& Path) {
@@ -33,8 +35,7 @@ std::string TextFile::ReadLine() {
     Pos_ = LineEnd;
     if (Pos_ < End_) {
         ++Pos_;
-        if (Pos_ < End_ && Text_[Pos_] == kLineFeed)
-            ++Pos_;
+        if (Pos_ < End_ && Text_[Pos_] == kLineFeed) ++Pos_;
     }
     return Line;
 }
@@ -45,11 +46,9 @@ int32_t TextFile::ReadInteger() {
     const size_t Start = Pos_;
     while (Pos_ < End_ && Pos_ - Start < kLongestNumber && !IsBlank(Text_[Pos_]))
         ++Pos_;
-    if (Pos_ == Start)
-        return 0;
+    if (Pos_ == Start) return 0;
     const std::optional<int32_t> Value =
         ParseInteger(std::string_view(Text_).substr(Start, Pos_ - Start));
-    if (!Value)
-        throw InOutError(kInvalidNumericInput);
+    if (!Value) throw InOutError(kInvalidNumericInput);
     return *Value;
 }

@@ -8,8 +8,8 @@
 // Text inside the engine is Windows-1252, as in the data files. These conversions are for the
 // edges: typed text, terminal output, the indexer's UTF-8 input.
 
-// The Unicode code point of a Windows-1252 byte. The five bytes that the code page leaves unassigned
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
+// The Unicode code point of a Windows-1252 byte. The five bytes that the code page leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
 char32_t Cp1252ToUnicode(unsigned char Byte);
 
 // The Windows-1252 byte of a code point, or nothing when the code page has none.

@@ -12,12 +12,9 @@ std::array<char, 256> MakeFoldingTable() {
         char Letter;
         const char* Bytes;
     } Rows[] = {
-        {'A', "\xC0\xC1\xC2\xC3\xE0\xE1\xE2\xE3"},
-        {'C', "\xC7\xE7"},
-        {'E', "\xC8\xC9\xCA\xE8\xE9\xEA"},
-        {'I', "\xCC\xCD\xEC\xED"},
-        {'O', "\xD2\xD3\xD4\xD5\xF2\xF3\xF4\xF5"},
-        {'U', "\xD9\xDA\xDC\xF9\xFA\xFC"},
+        {'A', "\xC0\xC1\xC2\xC3\xE0\xE1\xE2\xE3"}, {'C', "\xC7\xE7"},
+        {'E', "\xC8\xC9\xCA\xE8\xE9\xEA"},         {'I', "\xCC\xCD\xEC\xED"},
+        {'O', "\xD2\xD3\xD4\xD5\xF2\xF3\xF4\xF5"}, {'U', "\xD9\xDA\xDC\xF9\xFA\xFC"},
     };
     for (const auto& Row : Rows)
         for (const char* Byte = Row.Bytes; *Byte != '\0'; ++Byte)
@@ -27,7 +24,9 @@ std::array<char, 256> MakeFoldingTable() {
 
 const std::array<char, 256> kFoldingTable = MakeFoldingTable();
 
-bool IsBlankOrControl(char Byte) { return static_cast<unsigned char>(Byte) <= 0x20; }
+bool IsBlankOrControl(char Byte) {
+    return static_cast<unsigned char>(Byte) <= 0x20;
+}
 } // namespace
 
 std::string FoldAccents(std::string_view Text) {
@@ -40,8 +39,7 @@ std::string FoldAccents(std::string_view Text) {
 std::string UpperCaseAscii(std::string_view Text) {
     std::string Upper(Text);
     for (char& Byte : Upper)
-        if (Byte >= 'a' && Byte <= 'z')
-            Byte = static_cast<char>(Byte - 0x20);
+        if (Byte >= 'a' && Byte <= 'z') Byte = static_cast<char>(Byte - 0x20);
     return Upper;
 }
 

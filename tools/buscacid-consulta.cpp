@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     }
     TOptions Options;
     std::string Problem;
-    if (!ParseOptions(argc, argv, Options, Problem))
-        return UsageError(Problem);
+    if (!ParseOptions(argc, argv, Options, Problem)) return UsageError(Problem);
     try {
         TDataSet DataSet;
         if (const std::optional<std::string> Missing = OpenDataSet(DataSet, Options.Arguments)) {

@@ -92,9 +92,13 @@ TEST_F(DataSetOpeningTest, DictionaryLinesThatLoad) {
         {"more header numbers are skipped", "1 2 3 4\r\nA,1\r\n", {{"A", 1}}},
         {"header on lines of its own", "\r\n 1\r\n 0\r\nA,1\r\n", {{"A", 1}}},
         {"LF-only lines load nothing", "2 0\nA,1\nB,2\n", {}},
-        {"0x1A ends the text", "2 0\r\nA,1\r\n\x1A" "B,2\r\n", {{"A", 1}}},
+        {"0x1A ends the text",
+         "2 0\r\nA,1\r\n\x1A"
+         "B,2\r\n",
+         {{"A", 1}}},
         {"empty file", "", {}},
-        {"blank and bytes above 0x7F belong to the word", "2 0\r\n \xC1,5\r\nZ ,6\r\n",
+        {"blank and bytes above 0x7F belong to the word",
+         "2 0\r\n \xC1,5\r\nZ ,6\r\n",
          {{" \xC1", 5}, {"Z ", 6}}},
     };
     for (const Case& C : Cases) {
@@ -149,8 +153,8 @@ TEST_F(DataSetOpeningTest, BadHeaderIsInvalidNumericInput) {
 // Regression: a header count near the largest integer made the table's size overflow, and a large
 // one made the program take memory that the file could never fill.
 TEST_F(DataSetOpeningTest, HeaderCountNeverSizesTheTableBeyondTheFile) {
-    for (const char* Dictionary :
-         {"2147483647 0\r\nA,1\r\nB,2\r\n", "1000000000 0\r\nA,1\r\nB,2\r\n", "-5 0\r\nB,2\r\nA,1\r\n"}) {
+    for (const char* Dictionary : {"2147483647 0\r\nA,1\r\nB,2\r\n",
+                                   "1000000000 0\r\nA,1\r\nB,2\r\n", "-5 0\r\nB,2\r\nA,1\r\n"}) {
         DataSet = TDataSet();
         EXPECT_EQ(Open(Dictionary), std::nullopt) << Dictionary;
         EXPECT_EQ(Loaded(), (WordList{{"A", 1}, {"B", 2}})) << Dictionary;
@@ -165,8 +169,7 @@ TEST_F(DataSetOpeningTest, MoreWordsThanDeclaredAreAllLoaded) {
 }
 
 TEST_F(DataSetOpeningTest, MissingFilesAreNamedInTheirOrder) {
-    EXPECT_EQ(OpenDataSet(DataSet, {Dir.Path("none.dic")}),
-              Dir.Path("none.dic"));
+    EXPECT_EQ(OpenDataSet(DataSet, {Dir.Path("none.dic")}), Dir.Path("none.dic"));
     EXPECT_EQ(DataSet.Dictionary.Count(), 0);
 
     const std::string Dic = WriteDataSet("1 0\r\nA,0\r\n");

@@ -44,9 +44,9 @@ TEST(IntegerText, StrToIntTakesBlanksASignAndDigitsOnly) {
         const char* Text;
         int32_t Value;
     };
-    for (const Case& C : {Case{"12", 12}, Case{" 12", 12}, Case{"   -7", -7}, Case{"+0", 0},
-                          Case{"0042", 42}, Case{"2147483647", 2147483647},
-                          Case{"-2147483648", INT32_MIN}})
+    for (const Case& C :
+         {Case{"12", 12}, Case{" 12", 12}, Case{"   -7", -7}, Case{"+0", 0}, Case{"0042", 42},
+          Case{"2147483647", 2147483647}, Case{"-2147483648", INT32_MIN}})
         EXPECT_EQ(StrToInt(C.Text), C.Value) << C.Text;
 }
 
@@ -63,11 +63,11 @@ TEST(InOutError, MessagesOfTheRuntime) {
         int Code;
         const char* Message;
     };
-    for (const Case& C : {Case{2, "File not found"}, Case{3, "Invalid filename"},
-                          Case{4, "Too many open files"}, Case{5, "File access denied"},
-                          Case{100, "Read beyond end of file"}, Case{101, "Disk full"},
-                          Case{103, "I/O error 103"}, Case{106, "Invalid numeric input"},
-                          Case{131, "I/O error 131"}})
+    for (const Case& C :
+         {Case{2, "File not found"}, Case{3, "Invalid filename"}, Case{4, "Too many open files"},
+          Case{5, "File access denied"}, Case{100, "Read beyond end of file"},
+          Case{101, "Disk full"}, Case{103, "I/O error 103"}, Case{106, "Invalid numeric input"},
+          Case{131, "I/O error 131"}})
         EXPECT_EQ(InOutError(C.Code).what(), std::string(C.Message));
 }
 

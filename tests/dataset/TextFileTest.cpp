@@ -35,7 +35,9 @@ TEST_F(TextFileTest, LinesEndAtCarriageReturnAndTextEndsAt1A) {
     EXPECT_EQ(LinesOf("A\r\r\nB"), (LineList{"A", "", "B"}));
     EXPECT_EQ(LinesOf("A\r\n\nB"), (LineList{"A", "\nB"}));
     EXPECT_EQ(LinesOf("A\r\nB\x1A\r\nC\r\n"), (LineList{"A", "B"}));
-    EXPECT_EQ(LinesOf("\x1A" "A\r\n"), (LineList{}));
+    EXPECT_EQ(LinesOf("\x1A"
+                      "A\r\n"),
+              (LineList{}));
     EXPECT_EQ(LinesOf(""), (LineList{}));
 }
 

@@ -23,9 +23,9 @@ TEST_F(TextRecordTest, RecordRunsToItsCarriageReturn) {
         int32_t Offset;
         std::string Record;
     };
-    for (const Case& C : {Case{0, "A00 Colera|a"}, Case{12, ""}, Case{14, "A01 Febres"},
-                          Case{25, ""}, Case{27, Long}, Case{2027, "\nB00 Herpes"},
-                          Case{2028, "B00 Herpes"}})
+    for (const Case& C :
+         {Case{0, "A00 Colera|a"}, Case{12, ""}, Case{14, "A01 Febres"}, Case{25, ""},
+          Case{27, Long}, Case{2027, "\nB00 Herpes"}, Case{2028, "B00 Herpes"}})
         EXPECT_EQ(ReadRecordLine(TxtFile, C.Offset), C.Record) << C.Offset;
 }
 
@@ -52,9 +52,9 @@ TEST(PosSep, FirstSeparatorOfEitherKind) {
         const char* Line;
         int32_t Pos;
     };
-    for (const Case& C : {Case{"", 2000}, Case{"A00 Colera", 2000}, Case{"|a", 1}, Case{"\\a", 1},
-                          Case{"A00 X\\a|b", 6}, Case{"A00 X|a\\b", 6}, Case{"A0 Y\\a", 5},
-                          Case{"A0 Y|a", 5}})
+    for (const Case& C :
+         {Case{"", 2000}, Case{"A00 Colera", 2000}, Case{"|a", 1}, Case{"\\a", 1},
+          Case{"A00 X\\a|b", 6}, Case{"A00 X|a\\b", 6}, Case{"A0 Y\\a", 5}, Case{"A0 Y|a", 5}})
         EXPECT_EQ(PosSep(C.Line), C.Pos) << C.Line;
 }
 

@@ -41,9 +41,9 @@ TEST(WordIndex, FindGivesFirstWordNotBelowKeyOrTheLast) {
         bool Found;
         int32_t Value;
     };
-    for (const Case& C : {Case{"ABCD", 2, false, 200}, Case{"AB", 1, false, 100},
-                          Case{"ABE", 2, false, 200}, Case{"ABD", 2, true, 200},
-                          Case{"ABC", 1, true, 100}, Case{"", 1, false, 100}}) {
+    for (const Case& C :
+         {Case{"ABCD", 2, false, 200}, Case{"AB", 1, false, 100}, Case{"ABE", 2, false, 200},
+          Case{"ABD", 2, true, 200}, Case{"ABC", 1, true, 100}, Case{"", 1, false, 100}}) {
         int32_t Pos = -1;
         int32_t Value = -1;
         EXPECT_EQ(IndexFind(Index, C.Key, Pos, Value), C.Found) << C.Key;

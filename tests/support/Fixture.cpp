@@ -1,10 +1,13 @@
 #include "support/Fixture.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TempDir::TempDir() {
     std::string Template = (std::filesystem::temp_directory_path() / "buscacid-XXXXXX").string();
@@ -20,13 +23,14 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(Root_, Ignored);
 }
 
-std::string TempDir::Path(std::string_view Name) const { return Root_ + "/" + std::string(Name); }
+std::string TempDir::Path(std::string_view Name) const {
+    return Root_ + "/" + std::string(Name);
+}
 
 void WriteFile(const std::string& Path, std::string_view Bytes) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (!Out)
-        throw std::runtime_error("cannot write " + Path);
+    if (!Out) throw std::runtime_error("cannot write " + Path);
 }
 
 std::string ReadFile(const std::string& Path) {
@@ -55,4 +59,33 @@ std::string ThrownMessage(const std::function<void()>& Action) {
         return Error.what();
     }
     return "(nothing thrown)";
+}
+
+TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir) {
+    TempDir Capture;
+    const std::string OutPath = Capture.Path("out");
+    const std::string ErrPath = Capture.Path("err");
+    const pid_t Child = fork();
+    if (Child == 0) {
+        if (!WorkingDir.empty() && chdir(WorkingDir.c_str()) != 0) _exit(126);
+        const int In = open("/dev/null", O_RDONLY);
+        const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(In, 0);
+        dup2(Out, 1);
+        dup2(Err, 2);
+        std::vector<char*> Arguments;
+        for (const std::string& Argument : Argv)
+            Arguments.push_back(const_cast<char*>(Argument.c_str()));
+        Arguments.push_back(nullptr);
+        execv(Arguments[0], Arguments.data());
+        _exit(127);
+    }
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    TProgramRun Run;
+    Run.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    Run.Out = ReadFile(OutPath);
+    Run.Err = ReadFile(ErrPath);
+    return Run;
 }

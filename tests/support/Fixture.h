@@ -44,3 +44,14 @@ std::string Int32Bytes(int32_t Value);
 
 // The message of the exception that Action throws, or "(nothing thrown)".
 std::string ThrownMessage(const std::function<void()>& Action);
+
+// What a program run to its end printed and how it ended.
+struct TProgramRun {
+    int ExitStatus = -1; // -1 when it did not exit normally
+    std::string Out;
+    std::string Err;
+};
+
+// Runs the program Argv[0] with Argv in WorkingDir (the current folder when empty), with no
+// standard input, and waits for it.
+TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir = "");

@@ -1,0 +1,161 @@
+#include "dataset/DataSetOpening.h"
+#include "dataset/RecordLayout.h"
+#include "indexer/BuildError.h"
+#include "indexer/PendingFile.h"
+#include "indexer/RecordSource.h"
+#include "indexer/RecordSourceBuild.h"
+#include "search/QueryText.h"
+#include "search/Search.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+const std::string kDemoSource = BUSCACID_SOURCE_DIR "/demo/cid10-demo.fonte";
+
+// The codes of the entries a search lists, in list order.
+class CodeCollector : public TSearchDisplay {
+  public:
+    void SearchStarted() override {}
+    void QueryEmpty() override {}
+    void ResultCounted(int32_t) override {}
+    void LineListed(const std::string& Line) override {
+        Codes.insert(Line.substr(1, Line.find(' ', 1) - 1));
+    }
+    void ListingFinished() override {}
+    std::set<std::string> Codes;
+};
+
+// The words of a text as a person would type them: letter runs, case and accents as written.
+std::vector<std::string> TypedWords(std::string_view Text) {
+    std::vector<std::string> Words;
+    std::string Word;
+    for (const char Byte : std::string(Text) + " ") {
+        const auto Code = static_cast<unsigned char>(Byte);
+        if (std::isalnum(Code) || Code == 0xAA || Code == 0xBA ||
+            (Code >= 0xC0 && Code != 0xD7 && Code != 0xF7)) {
+            Word += Byte;
+        } else if (!Word.empty()) {
+            Words.push_back(Word);
+            Word.clear();
+        }
+    }
+    return Words;
+}
+
+// Small letters for capitals, accented ones included.
+std::string Lower(std::string Word) {
+    for (char& Byte : Word) {
+        const auto Code = static_cast<unsigned char>(Byte);
+        if ((Code >= 'A' && Code <= 'Z') || (Code >= 0xC0 && Code <= 0xDE && Code != 0xD7))
+            Byte = static_cast<char>(Code + 0x20);
+    }
+    return Word;
+}
+
+class DataSetBuildTest : public ::testing::Test {
+  protected:
+    std::set<std::string> Found(const std::string& Typed) {
+        CodeCollector Collector;
+        TSearchResult Result;
+        RunSearch(DataSet, Typed, Result, Collector);
+        return Collector.Codes;
+    }
+
+    TempDir Dir;
+    TDataSet DataSet;
+};
+
+TEST_F(DataSetBuildTest, EveryWordOfEveryDemoRecordFindsIt) {
+    BuildFromRecordSource(kDemoSource, Dir.Path("demo.dic"));
+    ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("demo.dic")}), std::nullopt);
+    const std::vector<std::string> Records = ReadRecordSource(kDemoSource);
+    ASSERT_GE(Records.size(), 150u);
+    for (const std::string& Record : Records) {
+        const TRecordParts Parts = SplitRecord(Record);
+        const std::string Code(Parts.Head.substr(0, Parts.Head.find(' ')));
+        std::vector<std::string> Typed = {Code, Lower(Code), Lower(Code.substr(0, 3))};
+        std::string Indexed(Parts.Head.substr(Parts.Head.find(' ') + 1));
+        for (const TRecordSegment& Segment : Parts.Segments) {
+            // A brace marker is the first "@" of a segment and the two bytes after it.
+            std::string Text(Segment.Text);
+            if (const size_t At = Text.find('@'); At != std::string::npos) Text.replace(At, 3, " ");
+            if (!Segment.Exclusion) Indexed += " " + Text;
+        }
+        for (const std::string& Word : TypedWords(Indexed)) {
+            Typed.push_back(Word);
+            Typed.push_back(Lower(Word));
+            Typed.push_back(Lower(FoldAccents(Word)));
+        }
+        for (const std::string& Word : Typed)
+            EXPECT_EQ(Found(Word).count(Code), 1u) << Code << " by " << Word;
+    }
+}
+
+TEST_F(DataSetBuildTest, HyphenatedWordsAreFoundWholeAndByTheirParts) {
+    BuildFromRecordSource(kDemoSource, Dir.Path("demo.dic"));
+    ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("demo.dic")}), std::nullopt);
+    for (const char* Typed :
+         {"n\xE3o-insulino-dependente", "NAO-INSULINO-DEPENDENTE", "insulino", "dependente"})
+        EXPECT_EQ(Found(Typed).count("E11"), 1u) << Typed;
+    EXPECT_EQ(Found("Landau-Kleffner"), std::set<std::string>{});
+    EXPECT_EQ(Found("t\xEDtulo-inexistente"), std::set<std::string>{});
+}
+
+TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
+    WriteFile(Dir.Path("good.fonte"), "A00 C\xC3\xB3lera\nA01 Febre\n");
+    BuildFromRecordSource(Dir.Path("good.fonte"), Dir.Path("cid.dic"));
+    const std::string Before = ReadFile(Dir.Path("cid.dic")) + ReadFile(Dir.Path("cid.inv")) +
+                               ReadFile(Dir.Path("cid.txt"));
+    WriteFile(Dir.Path("bad.fonte"), "A00 C\xC3\xB3lera\nB00 Herpes\nB01 \xFF\n");
+    EXPECT_EQ(
+        ThrownMessage([&] { BuildFromRecordSource(Dir.Path("bad.fonte"), Dir.Path("cid.dic")); }),
+        Dir.Path("bad.fonte") + ":3: not UTF-8");
+    EXPECT_EQ(ReadFile(Dir.Path("cid.dic")) + ReadFile(Dir.Path("cid.inv")) +
+                  ReadFile(Dir.Path("cid.txt")),
+              Before);
+    int Files = 0;
+    for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator(Dir.Path("")))
+        ++Files;
+    EXPECT_EQ(Files, 5);
+}
+
+TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
+    WriteFile(Dir.Path("s.fonte"), "B1 Dor dor|x@<@y\\z\nA1 Dor\n");
+    BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"));
+    EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n");
+    EXPECT_EQ(ReadFile(Dir.Path("cid.dic")), "5 2\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
+    EXPECT_EQ(ReadFile(Dir.Path("cid.inv")), Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) +
+                                                 Int32Bytes(0) + Int32Bytes(2) + Int32Bytes(0) +
+                                                 Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) +
+                                                 Int32Bytes(1) + Int32Bytes(0));
+}
+
+TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {
+    EXPECT_EQ(ThrownMessage([&] { BuildFromRecordSource(Dir.Path("none"), Dir.Path("cid.dic")); }),
+              Dir.Path("none") + ": File not found");
+    WriteFile(Dir.Path("s.fonte"), "A1 Dor\n");
+    EXPECT_EQ(
+        ThrownMessage([&] { BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("no/cid.dic")); }),
+        Dir.Path("no/cid.txt") + ": File not found");
+}
+
+// A build that stops before it commits, as an interrupted one does, leaves nothing behind.
+TEST_F(DataSetBuildTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
+    WriteFile(Dir.Path("cid.txt"), "old");
+    {
+        PendingFile File(Dir.Path("cid.txt"));
+        File.Write("new");
+    }
+    EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "old");
+    int Files = 0;
+    for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator(Dir.Path("")))
+        ++Files;
+    EXPECT_EQ(Files, 1);
+}
+
+} // namespace

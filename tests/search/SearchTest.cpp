@@ -1,0 +1,158 @@
+#include "search/Search.h"
+#include "dataset/DataSetOpening.h"
+#include "indexer/DataSetWriter.h"
+#include "indexer/WordExtraction.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes down every step a search shows.
+class StepLog : public TSearchDisplay {
+  public:
+    void SearchStarted() override { Steps.push_back("started"); }
+    void QueryEmpty() override { Steps.push_back("empty"); }
+    void ResultCounted(int32_t Count) override {
+        Steps.push_back("count " + std::to_string(Count));
+    }
+    void LineListed(const std::string& Line) override { Steps.push_back(Line); }
+    void ListingFinished() override { Steps.push_back("finished"); }
+
+    std::vector<std::string> Steps;
+};
+
+using Steps = std::vector<std::string>;
+
+class SearchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::vector<TIndexedRecord> Records;
+        for (const char* Text : {
+                 "A01.0 Febre tif\xF3ide|Infec\xE7\xE3o por Salmonella typhi",
+                 "A01.1 Febre paratif\xF3ide A",
+                 "R50.9 Febre n\xE3o especificada|Hiperpirexia SOE",
+                 "R51 Cefal\xE9ia|Dor facial SOE",
+                 "R52.9 Dor n\xE3o especificada|Dor generalizada SOE",
+                 "X99 Palavra*estranha e DOR**X",
+             }) {
+            TIndexedRecord Record{Text, {}};
+            AppendRecordWords(Record.Text, Record.Words);
+            Records.push_back(Record);
+        }
+        Records.back().Words.push_back("DOR**X");
+        WriteDataSet(Dir.Path("cid.dic"), Records);
+        ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
+    }
+
+    // The codes of the entries found for Typed, in list order.
+    Steps Codes(std::string_view Typed) {
+        StepLog Log;
+        RunSearch(DataSet, Typed, Result, Log);
+        Steps Found;
+        for (const std::string& Step : Log.Steps)
+            if (Step[0] == ' ') Found.push_back(Step.substr(1, Step.find(' ', 1) - 1));
+        return Found;
+    }
+
+    TempDir Dir;
+    TDataSet DataSet;
+    TSearchResult Result;
+};
+
+TEST_F(SearchTest, EveryWordMustBeHeld) {
+    struct Case {
+        const char* Typed;
+        Steps Codes;
+    };
+    const Case Cases[] = {
+        {"febre", {"A01.0", "A01.1", "R50.9"}},
+        {"FEBRE tif\xF3ide", {"A01.0"}},
+        {"tifoide febre", {"A01.0"}},
+        {"febre febre tifoide tifoide", {"A01.0"}},
+        {"febre inexistente", {}},
+        {"inexistente febre", {}},
+        {"febre cefaleia", {}},
+        {"dor SOE", {"R51", "R52.9"}},
+        {"r50", {"R50.9"}},
+        {"R50.9", {"R50.9"}},
+        {"  a01.0\t", {"A01.0"}},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(Codes(C.Typed), C.Codes) << C.Typed;
+}
+
+TEST_F(SearchTest, WordEndingInStarStandsForEveryWordBeginningWithIt) {
+    struct Case {
+        const char* Typed;
+        Steps Codes;
+    };
+    const Case Cases[] = {
+        {"paratif*", {"A01.1"}},
+        {"tif*", {"A01.0"}},
+        {"febr* espec*", {"R50.9"}},
+        {"*", {"A01.0", "A01.1", "R50.9", "R51", "R52.9", "X99"}},
+        {"* dor", {"R51", "R52.9", "X99"}},
+        {"palavra*estranha", {}},
+        {"dor**", {"X99"}},
+        {"zz*", {}},
+        {"A01*", {"A01.0", "A01.1"}},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(Codes(C.Typed), C.Codes) << C.Typed;
+}
+
+TEST_F(SearchTest, StepsOfASearchThatFinds) {
+    StepLog Log;
+    RunSearch(DataSet, "febre", Result, Log);
+    EXPECT_EQ(Log.Steps, (Steps{"started", "count 3", " A01.0    Febre tif\xF3ide",
+                                " A01.1    Febre paratif\xF3ide A",
+                                " R50.9    Febre n\xE3o especificada", "finished"}));
+    EXPECT_EQ(Result.ResultCount, 3);
+    EXPECT_EQ(Result.ResultList.size(), 3u);
+}
+
+TEST_F(SearchTest, NothingFoundEndsAtTheCount) {
+    StepLog Log;
+    RunSearch(DataSet, "febre nada", Result, Log);
+    EXPECT_EQ(Log.Steps, (Steps{"started", "count 0"}));
+    EXPECT_EQ(Result.ResultCount, 0);
+}
+
+TEST_F(SearchTest, EmptyQueryKeepsThePreviousResult) {
+    Codes("febre");
+    for (const char* Typed : {"", "   ", "\t\r\n"}) {
+        StepLog Log;
+        RunSearch(DataSet, Typed, Result, Log);
+        EXPECT_EQ(Log.Steps, (Steps{"started", "empty"}));
+        EXPECT_EQ(Result.ResultCount, 3);
+        EXPECT_EQ(Result.ResultList.size(), 3u);
+    }
+}
+
+TEST_F(SearchTest, FailedListReadEndsTheSearchBeforeTheCount) {
+    WriteFile(Dir.Path("cid.inv"), Int32Bytes(5));
+    StepLog Log;
+    EXPECT_EQ(ThrownMessage([&] { RunSearch(DataSet, "febre", Result, Log); }),
+              "Read beyond end of file");
+    EXPECT_EQ(Log.Steps, Steps{"started"});
+}
+
+TEST_F(SearchTest, FailedRecordReadKeepsTheCount) {
+    TDataSet Stopped;
+    Stopped.Dictionary = DataSet.Dictionary;
+    Stopped.InvFile = std::move(DataSet.InvFile);
+    StepLog Log;
+    EXPECT_EQ(ThrownMessage([&] { RunSearch(Stopped, "febre", Result, Log); }), "I/O error 103");
+    EXPECT_EQ(Log.Steps, (Steps{"started", "count 3"}));
+}
+
+TEST(SearchWithoutDataSet, FindsNothing) {
+    const TDataSet Empty;
+    TSearchResult Result;
+    StepLog Log;
+    RunSearch(Empty, "febre tif*", Result, Log);
+    EXPECT_EQ(Log.Steps, (Steps{"started", "count 0"}));
+}
+
+} // namespace

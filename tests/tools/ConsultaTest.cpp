@@ -1,0 +1,140 @@
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// buscacid-consulta run as a process over a data set that buscacid-indexar built.
+class ConsultaTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteFile(Dir.Path("s.fonte"), "A01.0 Febre tif\xC3\xB3ide|Nota: x\n"
+                                       "R50.9 Febre n\xC3\xA3o especificada\n"
+                                       "-X1 Tra\xC3\xA7o\n");
+        const TProgramRun Build =
+            RunProgram({BUSCACID_INDEXAR, Dir.Path("s.fonte"), "-o", Dir.Path("cid10n4a.dic")});
+        ASSERT_EQ(Build.ExitStatus, 0) << Build.Err;
+    }
+
+    TProgramRun Consulta(std::vector<std::string> Arguments, const std::string& WorkingDir = "") {
+        Arguments.insert(Arguments.begin(), BUSCACID_CONSULTA);
+        return RunProgram(Arguments, WorkingDir);
+    }
+
+    TProgramRun ConsultaDic(std::vector<std::string> Arguments) {
+        Arguments.insert(Arguments.begin(), {"--dic", Dir.Path("cid10n4a.dic")});
+        return Consulta(Arguments);
+    }
+
+    TempDir Dir;
+};
+
+TEST_F(ConsultaTest, PrintsTheCountAndTheLinesInUtf8) {
+    const TProgramRun Run = ConsultaDic({"febre"});
+    EXPECT_EQ(Run.ExitStatus, 0);
+    EXPECT_EQ(Run.Out,
+              "Qtd: 2\n A01.0    Febre tif\xC3\xB3ide\n R50.9    Febre n\xC3\xA3o especificada\n");
+    EXPECT_EQ(Run.Err, "");
+}
+
+TEST_F(ConsultaTest, RawPrintsTheListsBytes) {
+    const TProgramRun Run = ConsultaDic({"--raw", "TIF\xC3\x93IDE"});
+    EXPECT_EQ(Run.ExitStatus, 0);
+    EXPECT_EQ(Run.Out, "Qtd: 1\n A01.0    Febre tif\xF3ide\n");
+}
+
+TEST_F(ConsultaTest, ExitStatusTellsWhatWasFound) {
+    struct Case {
+        std::vector<std::string> Words;
+        int Status;
+        const char* Out;
+    };
+    const Case Cases[] = {
+        {{"febre", "tifoide"}, 0, "Qtd: 1\n A01.0    Febre tif\xC3\xB3ide\n"},
+        {{"febre", "nada"}, 1, "Qtd: 0\n"},
+        {{"\t"}, 1, ""},
+        {{"", " "}, 1, ""},
+        {{"febre\xE2\x9C\x93"}, 1, "Qtd: 0\n"},
+        {{"--", "-x1"}, 0, "Qtd: 1\n -X1       Tra\xC3\xA7o\n"},
+    };
+    for (const Case& C : Cases) {
+        const TProgramRun Run = ConsultaDic(C.Words);
+        EXPECT_EQ(Run.ExitStatus, C.Status) << C.Words[0];
+        EXPECT_EQ(Run.Out, C.Out) << C.Words[0];
+    }
+}
+
+TEST_F(ConsultaTest, UsageErrors) {
+    for (const std::vector<std::string>& Arguments :
+         {std::vector<std::string>{}, {"--raw"}, {"--dic"}, {"-x1"}, {"--"}}) {
+        const TProgramRun Run = Consulta(Arguments);
+        EXPECT_EQ(Run.ExitStatus, 2);
+        EXPECT_NE(Run.Err.find("uso: buscacid-consulta"), std::string::npos);
+    }
+    const TProgramRun Help = Consulta({"--help"});
+    EXPECT_EQ(Help.ExitStatus, 0);
+    EXPECT_NE(Help.Out.find("--dic"), std::string::npos);
+}
+
+TEST_F(ConsultaTest, DefaultDataSetIsInTheWorkingFolder) {
+    const TProgramRun Here = Consulta({"febre"}, Dir.Path(""));
+    EXPECT_EQ(Here.ExitStatus, 0);
+    EXPECT_EQ(Here.Out.substr(0, 7), "Qtd: 2\n");
+    TempDir Elsewhere;
+    const TProgramRun There = Consulta({"febre"}, Elsewhere.Path(""));
+    EXPECT_EQ(There.ExitStatus, 2);
+    EXPECT_EQ(There.Out, "");
+    EXPECT_EQ(There.Err, "Arquivo cid10n4a.dic n\xC3\xA3o encontrado\n");
+}
+
+TEST_F(ConsultaTest, MissingFileIsNamedAsGiven) {
+    std::filesystem::remove(Dir.Path("cid10n4a.inv"));
+    const TProgramRun Run = ConsultaDic({"febre"});
+    EXPECT_EQ(Run.ExitStatus, 2);
+    EXPECT_EQ(Run.Err, "Arquivo " + Dir.Path("cid10n4a.inv") + " n\xC3\xA3o encontrado\n");
+}
+
+TEST_F(ConsultaTest, DamagedDataSetGivesTheErrorWithItsFullStop) {
+    WriteFile(Dir.Path("cid10n4a.inv"), Int32Bytes(7));
+    const TProgramRun Damaged = ConsultaDic({"febre"});
+    EXPECT_EQ(Damaged.ExitStatus, 2);
+    EXPECT_EQ(Damaged.Out, "");
+    EXPECT_EQ(Damaged.Err, "Read beyond end of file.\n");
+
+    WriteFile(Dir.Path("cid10n4a.dic"), "1 0\r\nFEBRE,x\r\n");
+    const TProgramRun BadDictionary = ConsultaDic({"febre"});
+    EXPECT_EQ(BadDictionary.ExitStatus, 2);
+    EXPECT_EQ(BadDictionary.Err, "'x' is not a valid integer value.\n");
+}
+
+TEST(Indexar, RefusesABadSourceNamingItsLine) {
+    TempDir Dir;
+    WriteFile(Dir.Path("s.fonte"), "A00 ok\n\nA01 \xC3\n");
+    const TProgramRun Run =
+        RunProgram({BUSCACID_INDEXAR, Dir.Path("s.fonte"), "-o", Dir.Path("cid.dic")});
+    EXPECT_EQ(Run.ExitStatus, 1);
+    EXPECT_EQ(Run.Err, "buscacid-indexar: " + Dir.Path("s.fonte") + ":3: not UTF-8\n");
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic")));
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.txt")));
+}
+
+TEST(Indexar, UsageAndHelp) {
+    EXPECT_EQ(RunProgram({BUSCACID_INDEXAR}).ExitStatus, 2);
+    EXPECT_EQ(RunProgram({BUSCACID_INDEXAR, "a.fonte"}).ExitStatus, 2);
+    EXPECT_EQ(RunProgram({BUSCACID_INDEXAR, "a", "b", "-o", "c"}).ExitStatus, 2);
+    const TProgramRun Help = RunProgram({BUSCACID_INDEXAR, "--help"});
+    EXPECT_EQ(Help.ExitStatus, 0);
+    EXPECT_NE(Help.Out.find("uso: buscacid-indexar FONTE -o SAIDA.dic"), std::string::npos);
+}
+
+TEST(DemoDataSet, ListsTheFeverEntries) {
+    const TProgramRun Run =
+        RunProgram({BUSCACID_CONSULTA, "--dic", BUSCACID_DEMO_DIC, "tif\xC3\xB3ide"});
+    EXPECT_EQ(Run.ExitStatus, 0);
+    EXPECT_EQ(Run.Out, "Qtd: 2\n A01       Febres tif\xC3\xB3ide e paratif\xC3\xB3ide\n"
+                       " A01.0    Febre tif\xC3\xB3ide\n");
+}
+
+} // namespace
