@@ -8,19 +8,25 @@ constexpr char32_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+} // namespace
+
 void AppendUtf8(std::string& Out, char32_t CodePoint) {
     if (CodePoint < 0x80) {
         Out += static_cast<char>(CodePoint);
     } else if (CodePoint < 0x800) {
         Out += static_cast<char>(0xC0 | (CodePoint >> 6));
         Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
-    } else {
+    } else if (CodePoint < 0x10000) {
         Out += static_cast<char>(0xE0 | (CodePoint >> 12));
+        Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (CodePoint >> 18));
+        Out += static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
         Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
         Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
     }
 }
-} // namespace
 
 char32_t Cp1252ToUnicode(unsigned char Byte) {
     return Byte >= 0x80 && Byte <= 0x9F ? kHighControls[Byte - 0x80] : Byte;

@@ -15,6 +15,9 @@ char32_t Cp1252ToUnicode(unsigned char Byte);
 // The Windows-1252 byte of a code point, or nothing when the code page has none.
 std::optional<char> UnicodeToCp1252(char32_t CodePoint);
 
+// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& Out, char32_t CodePoint);
+
 // Windows-1252 text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view Text);
 

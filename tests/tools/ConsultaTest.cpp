@@ -109,6 +109,53 @@ TEST_F(ConsultaTest, DamagedDataSetGivesTheErrorWithItsFullStop) {
     EXPECT_EQ(BadDictionary.Err, "'x' is not a valid integer value.\n");
 }
 
+TEST_F(ConsultaTest, ShowPrintsTheFinishedEntry) {
+    const TProgramRun Run = ConsultaDic({"--show", "1", "tifoide"});
+    EXPECT_EQ(Run.ExitStatus, 0);
+    EXPECT_EQ(Run.Out,
+              "Qtd: 1\n A01.0    Febre tif\xC3\xB3ide\n\nFebre tif\xC3\xB3ide\n    Nota: x\n");
+}
+
+TEST_F(ConsultaTest, ShowOutsideTheListIsAnError) {
+    for (const char* K : {"0", "3", "-1"}) {
+        const TProgramRun Run = ConsultaDic({"--show", K, "febre"});
+        EXPECT_EQ(Run.ExitStatus, 2);
+        EXPECT_EQ(Run.Out.substr(0, 7), "Qtd: 2\n");
+        EXPECT_EQ(Run.Err,
+                  "N\xC3\xA3o h\xC3\xA1 entrada " + std::string(K) + ": a pesquisa achou 2.\n");
+    }
+    const TProgramRun NotANumber = ConsultaDic({"--show", "x", "febre"});
+    EXPECT_EQ(NotANumber.ExitStatus, 2);
+    EXPECT_NE(NotANumber.Err.find("uso:"), std::string::npos);
+}
+
+// Two entries shown in one run share the display's state: a brace group the first leaves open
+// goes on in the second. The second has no "@1@" of its own, so its left brace's bottom keeps its
+// placeholder character: the left-brace pieces are drawn only for an entry that opens a group.
+TEST(ConsultaShow, BraceGroupLeftOpenCarriesIntoTheNextEntryShown) {
+    TempDir Dir;
+    WriteFile(Dir.Path("s.fonte"), "A01 Um|a@1@meio\tdireita\nA02 Dois|b@#@|c@2@\n");
+    ASSERT_EQ(
+        RunProgram({BUSCACID_INDEXAR, Dir.Path("s.fonte"), "-o", Dir.Path("c.dic")}).ExitStatus, 0);
+    const TProgramRun Run = RunProgram(
+        {BUSCACID_CONSULTA, "--dic", Dir.Path("c.dic"), "--show", "1", "--show", "2", "a0*"});
+    EXPECT_EQ(Run.ExitStatus, 0);
+    EXPECT_EQ(Run.Out, "Qtd: 2\n A01       Um\n A02       Dois\n"
+                       "\nUm\n    a" +
+                           std::string(27, ' ') + "\u23AB   meio" + std::string(24, ' ') +
+                           "\u23A7   direita\n"
+                           "\nDois\n    b" +
+                           std::string(27, ' ') + "\u23AA" + std::string(31, ' ') +
+                           "\u23AA\n"
+                           "    c" +
+                           std::string(27, ' ') + "\u23AD" + std::string(31, ' ') + "\u201E\n");
+    const TProgramRun Raw = RunProgram({BUSCACID_CONSULTA, "--dic", Dir.Path("c.dic"), "--raw",
+                                        "--show", "2", "--show", "1", "a0*"});
+    EXPECT_EQ(Raw.Out, "Qtd: 2\n A01       Um\n A02       Dois\n"
+                       "\nDois\n    b\t\xA6   \n    c\t\xFE   \t\x84\n"
+                       "\nUm\n    a\t\x82   meio\t\x83   direita\n");
+}
+
 TEST(Indexar, RefusesABadSourceNamingItsLine) {
     TempDir Dir;
     WriteFile(Dir.Path("s.fonte"), "A00 ok\n\nA01 \xC3\n");

@@ -1,0 +1,17 @@
+#include "display/EntryDisplay.h"
+
+#include "dataset/TextRecord.h"
+#include "display/EntryRendering.h"
+#include "display/Finishing.h"
+
+void ShowEntry(const BlockFile& TxtFile, int32_t Offset, size_t BlankAt, RichView& View,
+               TDisplayFlags& Flags, const std::string& BraceFont) {
+    const std::string Record = ReadRecordLine(TxtFile, Offset);
+    RenderRecord(Record, BlankAt, View, Flags);
+    Flags.SelectionSearch = false;
+    BoldNota(View);
+    TrocaChar(View, Flags, BraceFont);
+    Flags.SelectionSearch = true;
+    Flags.HasLeftBraces = false;
+    Flags.HasBraceMarks = false;
+}

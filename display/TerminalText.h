@@ -1,0 +1,14 @@
+#pragma once
+
+#include "display/MemoryRichView.h"
+
+#include <string>
+
+// The view's text as a terminal shows it: UTF-8, each line ended by LF, each tab expanded to the
+// next stop of 32 columns (near where the window's stops of 150 points fall for its text), and,
+// with Emphasis, bold text between the terminal's bold and reset codes.
+std::string TerminalText(const MemoryRichView& View, bool Emphasis);
+
+// The lines as the rendering appended them, before the finishing: their Windows-1252 bytes, each
+// ended by LF.
+std::string RawLines(const MemoryRichView& View);

@@ -1,0 +1,62 @@
+#include "tools/ConsultaOptions.h"
+
+#include "dataset/Windows1252.h"
+
+#include <charconv>
+
+const char* const kConsultaUsage =
+    "uso: buscacid-consulta [--dic CAMINHO] [--show K]... [--raw] [--] PALAVRA...\n"
+    "\n"
+    "Pesquisa as entradas que contêm todas as palavras, como a janela do buscacid: acentos e\n"
+    "maiúsculas não importam, e uma palavra terminada em \"*\" vale por todas as que começam com\n"
+    "ela. Imprime \"Qtd: N\" e as linhas da lista de resultados.\n"
+    "\n"
+    "  --dic CAMINHO  o dicionário do conjunto de dados (padrão: cid10n4a.dic na pasta atual;\n"
+    "                 o .txt e o .inv ficam ao lado dele)\n"
+    "  --show K       depois da lista, mostra a K-ésima entrada por inteiro (pode repetir)\n"
+    "  --raw          bytes Windows-1252 exatamente como a lista os guarda e como a entrada é\n"
+    "                 montada, antes do acabamento\n"
+    "  --             fim das opções: uma palavra pode começar com \"-\"\n"
+    "\n"
+    "Saída: 0 achou alguma entrada; 1 não achou nenhuma; 2 erro (mensagem na saída de erro).\n";
+
+bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOptions& Options,
+                          std::string& Problem) {
+    std::vector<std::string> Words;
+    bool OptionsEnded = false;
+    for (size_t i = 0; i < Arguments.size(); ++i) {
+        const std::string& Argument = Arguments[i];
+        const bool HasValue = i + 1 < Arguments.size();
+        if (OptionsEnded || Argument.empty() || Argument[0] != '-') {
+            Words.push_back(Utf8ToCp1252Lossy(Argument));
+        } else if (Argument == "--") {
+            OptionsEnded = true;
+        } else if (Argument == "--raw") {
+            Options.Raw = true;
+        } else if (Argument == "--dic" && HasValue) {
+            Options.DataSetArguments = {Arguments[++i]};
+        } else if (Argument == "--show" && HasValue) {
+            const std::string& Value = Arguments[++i];
+            long long K = 0;
+            const auto [End, Error] = std::from_chars(Value.data(), Value.data() + Value.size(), K);
+            if (Error != std::errc() || End != Value.data() + Value.size()) {
+                Problem = "--show pede o número de uma entrada: " + Value;
+                return false;
+            }
+            Options.Shown.push_back(K);
+        } else if (Argument == "--dic" || Argument == "--show") {
+            Problem = Argument + " pede um valor";
+            return false;
+        } else {
+            Problem = "opção desconhecida: " + Argument;
+            return false;
+        }
+    }
+    if (Words.empty()) {
+        Problem = "falta a palavra a pesquisar";
+        return false;
+    }
+    for (const std::string& Word : Words)
+        Options.Typed += (Options.Typed.empty() ? "" : " ") + Word;
+    return true;
+}

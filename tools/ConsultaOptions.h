@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command line of buscacid-consulta.
+struct TConsultaOptions {
+    // What the window's command line would hold: the dictionary's path, or nothing for the default.
+    std::vector<std::string> DataSetArguments;
+    // Entries to show after the list, 1-based, in the order given.
+    std::vector<long long> Shown;
+    bool Raw = false;
+    // The words joined by blanks, in Windows-1252.
+    std::string Typed;
+};
+
+extern const char* const kConsultaUsage;
+
+// Reads the arguments after the program's name; false with Problem set on a usage error.
+bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOptions& Options,
+                          std::string& Problem);
