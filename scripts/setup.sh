@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev
+  qt6-base-dev
+  # "Arial" is served by Liberation Sans; DejaVu Sans draws the brace pieces that join across rows.
+  fonts-liberation fonts-dejavu-core
 )
 
 missing=()

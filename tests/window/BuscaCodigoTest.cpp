@@ -1,0 +1,361 @@
+// The main window driven as a user drives it, on a data set the real builder made.
+
+#include "window/BuscaCodigo.h"
+#include "indexer/RecordSourceBuild.h"
+#include "support/Fixture.h"
+#include "window/Program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const char* const kSource = "A00 C\xC3\xB3lera|Nota: ver A01.|a@<@|b@#@comum|c@>@\\exclu\xC3\xAD"
+                            "do (B00)\n"
+                            "A01 Febres tif\xC3\xB3ide e paratif\xC3\xB3ide|x@1@meio\tdir|y@2@\n"
+                            "A01.0 Febre tif\xC3\xB3ide\n"
+                            "AB Curto\n";
+
+// What a message box showed before the test dismissed it.
+struct TShownBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool Shown = false;
+};
+
+// Dismisses the next modal message box as soon as it opens, and keeps what it showed.
+std::shared_ptr<TShownBox> DismissNextBox() {
+    auto Box = std::make_shared<TShownBox>();
+    auto* Poll = new QTimer;
+    QObject::connect(Poll, &QTimer::timeout, [Box, Poll] {
+        auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (Open == nullptr) return;
+        *Box = {Open->windowTitle(), Open->text(), Open->icon(), true};
+        Open->accept();
+        Poll->stop();
+        Poll->deleteLater();
+    });
+    Poll->start(10);
+    return Box;
+}
+
+} // namespace
+
+class TestBuscaCodigo : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TempDir> Dir;
+    std::unique_ptr<TBuscaCodigo> Window;
+
+    template <typename T> T* Control(const char* Name) {
+        T* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+        if (Found == nullptr) qFatal("no control %s", Name);
+        return Found;
+    }
+    QComboBox* cbChave() { return Control<QComboBox>("cbChave"); }
+    QListWidget* Lista() { return Control<QListWidget>("Lista"); }
+    QTextEdit* Detalhe() { return Control<QTextEdit>("Detalhe"); }
+    QLabel* Label3() { return Control<QLabel>("Label3"); }
+    QLabel* Label4() { return Control<QLabel>("Label4"); }
+    QToolButton* bAtivaDicionario() { return Control<QToolButton>("bAtivaDicionario"); }
+
+    void OpenWindow() {
+        Window = std::make_unique<TBuscaCodigo>(
+            QStringList{QString::fromStdString(Dir->Path("cid.dic"))});
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    void Search(const QString& Typed) {
+        cbChave()->setEditText(Typed);
+        QTest::keyClick(cbChave()->lineEdit(), Qt::Key_Return);
+    }
+
+    QStringList ListedLines() {
+        QStringList Lines;
+        for (int Row = 0; Row < Lista()->count(); ++Row)
+            Lines << Lista()->item(Row)->text();
+        return Lines;
+    }
+
+    QTextCharFormat FormatAt(int Position) {
+        QTextCursor Cursor(Detalhe()->document());
+        Cursor.setPosition(Position + 1);
+        return Cursor.charFormat();
+    }
+
+  private slots:
+    void init() {
+        Dir = std::make_unique<TempDir>();
+        WriteFile(Dir->Path("s.fonte"), kSource);
+        BuildFromRecordSource(Dir->Path("s.fonte"), Dir->Path("cid.dic"));
+        OpenWindow();
+    }
+
+    void cleanup() {
+        Window.reset();
+        Dir.reset();
+    }
+
+    void StateAtStart() {
+        QCOMPARE(
+            Window->windowTitle(),
+            QStringLiteral(
+                "Varnel  -  Pesquisa na CID-10   -   Kelvadon  -  Vers\u00E3o 2.4  -  01/01/03"));
+        QCOMPARE(cbChave()->currentText(), QString());
+        QCOMPARE(cbChave()->count(), 0);
+        QCOMPARE(Lista()->count(), 0);
+        QVERIFY(Detalhe()->document()->isEmpty());
+        QCOMPARE(Label3()->text(), QString());
+        QCOMPARE(Label4()->text(), QString());
+        QVERIFY(cbChave()->hasFocus() || cbChave()->lineEdit()->hasFocus());
+        QCOMPARE(Control<QLabel>("Label2")->text(), QStringLiteral("Pesquisar:"));
+        QCOMPARE(Control<QLabel>("Label1")->text(), QStringLiteral("Qtd:"));
+        QCOMPARE(Control<QLabel>("Label5")->text(), QStringLiteral("Descri\u00E7\u00E3o:"));
+        QCOMPARE(Control<QPushButton>("bProcura")->text(), QStringLiteral("&Procurar"));
+        QCOMPARE(Control<QPushButton>("bOK")->text(), QStringLiteral("&Sair"));
+        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir dicion\u00E1rio"));
+        QVERIFY(!Control<QToolButton>("SalvaGlyph1")->isVisible());
+        const QList<QTextOption::Tab> Tabs =
+            Detalhe()->document()->begin().blockFormat().tabPositions();
+        QCOMPARE(Tabs.size(), 4);
+        QCOMPARE(Tabs[0].position, 150 * Detalhe()->logicalDpiX() / 72.0);
+    }
+
+    void EscapeClosesNothingAndSairClosesWithoutAQuestion() {
+        QTest::keyClick(cbChave()->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(Window.get(), Qt::Key_Escape);
+        QVERIFY(Window->isVisible());
+        QTest::mouseClick(Control<QPushButton>("bOK"), Qt::LeftButton);
+        QVERIFY(!Window->isVisible());
+    }
+
+    void SearchFillsTheCountAndTheList() {
+        Search(QStringLiteral("febre*"));
+        QCOMPARE(Label4()->text(), QStringLiteral("2"));
+        QCOMPARE(ListedLines(),
+                 (QStringList{QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide"),
+                              QStringLiteral(" A01.0    Febre tif\u00F3ide")}));
+        QVERIFY(Lista()->hasFocus());
+        QVERIFY(Lista()->selectedItems().isEmpty());
+        Search(QStringLiteral("nada"));
+        QCOMPARE(Label4()->text(), QStringLiteral("0"));
+        QCOMPARE(Lista()->count(), 0);
+        Search(QStringLiteral("  \t"));
+        QCOMPARE(Label4()->text(), QString());
+    }
+
+    void EveryEnterStartsExactlyOneSearch_data() {
+        QTest::addColumn<QString>("Where");
+        QTest::addColumn<int>("Modifiers");
+        QTest::addColumn<int>("Searches");
+        QTest::newRow("box, list closed") << "box" << int(Qt::NoModifier) << 1;
+        QTest::newRow("box, list closed, Shift") << "box" << int(Qt::ShiftModifier) << 1;
+        QTest::newRow("box, list open") << "popup" << int(Qt::NoModifier) << 1;
+        QTest::newRow("box, list open, Shift") << "popup" << int(Qt::ShiftModifier) << 1;
+        QTest::newRow("result list") << "list" << int(Qt::NoModifier) << 1;
+        QTest::newRow("entry view") << "entry" << int(Qt::NoModifier) << 0;
+    }
+
+    void EveryEnterStartsExactlyOneSearch() {
+        QFETCH(QString, Where);
+        QFETCH(int, Modifiers);
+        QFETCH(int, Searches);
+        cbChave()->setEditText(QStringLiteral("febre"));
+        QSignalSpy Resets(Lista()->model(), &QAbstractItemModel::modelReset);
+        QWidget* Target = cbChave()->lineEdit();
+        if (Where == "popup") {
+            cbChave()->addItem(QStringLiteral("x"));
+            cbChave()->setEditText(QStringLiteral("febre"));
+            cbChave()->showPopup();
+            Target = cbChave()->view();
+        } else if (Where == "list") {
+            Target = Lista();
+        } else if (Where == "entry") {
+            Target = Detalhe();
+        }
+        QTest::keyClick(Target, Qt::Key_Return, Qt::KeyboardModifiers(Modifiers));
+        QCOMPARE(Resets.count(), Searches);
+        QVERIFY(!cbChave()->view()->isVisible());
+    }
+
+    void PickingAWordFromTheOpenListSearchesForIt() {
+        QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
+        QVERIFY(cbChave()->view()->isVisible());
+        const int Row = cbChave()->findText(QStringLiteral("curto"));
+        QVERIFY(Row >= 0);
+        cbChave()->view()->setCurrentIndex(cbChave()->model()->index(Row, 0));
+        QTest::keyClick(cbChave()->view(), Qt::Key_Return);
+        QCOMPARE(cbChave()->currentText(), QStringLiteral("curto"));
+        QCOMPARE(ListedLines(), QStringList{QStringLiteral(" AB       Curto")});
+    }
+
+    void ChoosingALineShowsTheEntry() {
+        Search(QStringLiteral("colera"));
+        QTest::keyClick(Lista(), Qt::Key_Down);
+        QCOMPARE(Label3()->text(), QStringLiteral("A00"));
+        const QString Text = Detalhe()->document()->toRawText();
+        QVERIFY(Text.startsWith(QStringLiteral("C\u00F3lera\u2029    Nota: ver A01.\u2029")));
+        QVERIFY(Text.contains(QStringLiteral("    a\t\u23AB   \u2029")));
+        QVERIFY(Text.contains(QStringLiteral("     Exclui:\u2029")));
+        QCOMPARE(FormatAt(0).fontWeight(), int(QFont::Bold));
+        QCOMPARE(FormatAt(0).fontPointSize(), 10.0);
+        const int Note = Text.indexOf(QStringLiteral("Nota:"));
+        QVERIFY(FormatAt(Note).fontItalic() && FormatAt(Note).fontWeight() == QFont::Bold);
+        QVERIFY(!FormatAt(Note + 5).fontItalic());
+        QCOMPARE(FormatAt(Note + 6).fontPointSize(), 8.0);
+        const int Heading = Text.indexOf(QStringLiteral("Exclui:"));
+        QVERIFY(FormatAt(Heading).fontItalic() && FormatAt(Heading).fontWeight() == QFont::Bold);
+        const int Piece = Text.indexOf(QChar(0x23AB));
+        QCOMPARE(FormatAt(Piece).fontFamilies().toStringList().value(0).toStdString(),
+                 Window->State().BraceFont);
+        QCOMPARE(FormatAt(Piece + 1).fontFamilies().toStringList().value(0),
+                 QStringLiteral("Arial"));
+        QVERIFY(Lista()->hasFocus());
+        QVERIFY(Window->State().Flags.SelectionSearch);
+    }
+
+    void ASelectionSearchesOnlyOnceAnEntryIsShown() {
+        QSignalSpy Resets(Lista()->model(), &QAbstractItemModel::modelReset);
+        Search(QStringLiteral("colera"));
+        QCOMPARE(Resets.count(), 1);
+        QTextCursor Cursor(Detalhe()->document());
+        Detalhe()->setPlainText(QStringLiteral("Febre"));
+        Cursor.setPosition(0);
+        Cursor.setPosition(5, QTextCursor::KeepAnchor);
+        Detalhe()->setTextCursor(Cursor);
+        QCOMPARE(Resets.count(), 1);
+
+        QTest::keyClick(Lista(), Qt::Key_Down);
+        QCOMPARE(Resets.count(), 1);
+        const QString Text = Detalhe()->document()->toRawText();
+        const int Word = Text.indexOf(QStringLiteral("comum"));
+        QTextCursor Select(Detalhe()->document());
+        Select.setPosition(Word);
+        Select.setPosition(Word + 5, QTextCursor::KeepAnchor);
+        Detalhe()->setTextCursor(Select);
+        QCOMPARE(Resets.count(), 2);
+        QCOMPARE(cbChave()->currentText(), QStringLiteral("comum"));
+        QCOMPARE(ListedLines(), QStringList{QStringLiteral(" A00       C\u00F3lera")});
+    }
+
+    void DoubleClickOnTheCodeSearchesItsCategory_data() {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Query");
+        QTest::addColumn<int>("Found");
+        QTest::newRow("five characters") << "A01.0"
+                                         << "A01" << 3;
+        QTest::newRow("two characters") << "AB"
+                                        << "AB" << 1;
+    }
+
+    void DoubleClickOnTheCodeSearchesItsCategory() {
+        QFETCH(QString, Typed);
+        QFETCH(QString, Query);
+        QFETCH(int, Found);
+        Search(Typed);
+        QTest::keyClick(Lista(), Qt::Key_Down);
+        QCOMPARE(Label3()->text(), Typed);
+        QTest::mouseDClick(Label3(), Qt::LeftButton);
+        QCOMPARE(cbChave()->currentText(), Query);
+        QCOMPARE(Lista()->count(), Found);
+    }
+
+    void DoubleClickOnAnEmptyCodeStartsNothing() {
+        QSignalSpy Resets(Lista()->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseDClick(Label3(), Qt::LeftButton);
+        QCOMPARE(Resets.count(), 0);
+    }
+
+    void DictionaryModeCycle() {
+        cbChave()->setEditText(QStringLiteral("digitado"));
+        QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
+        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Fechar dicion\u00E1rio"));
+        QVERIFY(cbChave()->view()->isVisible());
+        QCOMPARE(cbChave()->currentText(), QStringLiteral("digitado"));
+        QStringList Items;
+        for (int Row = 0; Row < cbChave()->count(); ++Row)
+            Items << cbChave()->itemText(Row);
+        QCOMPARE(Items.first(), QStringLiteral("a"));
+        QVERIFY(Items.contains(QStringLiteral("a01.0")));
+        QVERIFY(Items.contains(QStringLiteral("colera")));
+        QVERIFY(Items.contains(QStringLiteral("tifoide")));
+        QCOMPARE(Items.size(), Window->State().DataSet.WordCount);
+        cbChave()->hidePopup();
+
+        QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
+        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir Dicion\u00E1rio"));
+        QCOMPARE(cbChave()->count(), 0);
+        QCOMPARE(cbChave()->currentText(), QStringLiteral("digitado"));
+        QCOMPARE(bAtivaDicionario()->icon().cacheKey(),
+                 Control<QToolButton>("SalvaGlyph1")->icon().cacheKey());
+
+        QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
+        QCOMPARE(cbChave()->count(), Window->State().DataSet.WordCount);
+        QCOMPARE(bAtivaDicionario()->icon().cacheKey(),
+                 Control<QToolButton>("SalvaGlyph2")->icon().cacheKey());
+        cbChave()->hidePopup();
+    }
+
+    void ReadFailureShowsTheErrorBoxAndTheWindowGoesOn() {
+        WriteFile(Dir->Path("cid.inv"), Int32Bytes(3));
+        const std::shared_ptr<TShownBox> Box = DismissNextBox();
+        Search(QStringLiteral("colera"));
+        QVERIFY(Box->Shown);
+        QCOMPARE(Box->Text, QStringLiteral("Read beyond end of file."));
+        QCOMPARE(Box->Icon, QMessageBox::Critical);
+        QCOMPARE(Box->Title, QCoreApplication::applicationName().left(1) +
+                                 QCoreApplication::applicationName().mid(1).toLower());
+        QCOMPARE(Label4()->text(), QStringLiteral("..."));
+        Search(QStringLiteral("  "));
+        QCOMPARE(Label4()->text(), QString());
+    }
+
+    void DamagedDictionaryOpensTheWindowWithWhatWasLoaded() {
+        Window.reset();
+        WriteFile(Dir->Path("cid.dic"), "2 0\r\nCURTO,x\r\n");
+        const std::shared_ptr<TShownBox> Box = DismissNextBox();
+        OpenWindow();
+        QVERIFY(Box->Shown);
+        QCOMPARE(Box->Text, QStringLiteral("'x' is not a valid integer value."));
+        QVERIFY(Window->isVisible());
+        Search(QStringLiteral("curto"));
+        QCOMPARE(Label4()->text(), QStringLiteral("0"));
+        QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
+        QCOMPARE(cbChave()->count(), 0);
+        cbChave()->hidePopup();
+    }
+
+    void MissingFileShowsItsMessageAndEndsWithStatusZero() {
+        Window.reset();
+        const std::shared_ptr<TShownBox> Box = DismissNextBox();
+        const QString Missing = QString::fromStdString(Dir->Path("nada.dic"));
+        QCOMPARE(RunBuscacid({Missing}), 0);
+        QVERIFY(Box->Shown);
+        QCOMPARE(Box->Text,
+                 QStringLiteral("Arquivo ") + Missing + QStringLiteral(" n\u00E3o encontrado"));
+        QCOMPARE(Box->Icon, QMessageBox::NoIcon);
+        for (QWidget* TopLevel : QApplication::topLevelWidgets())
+            QVERIFY(dynamic_cast<TBuscaCodigo*>(TopLevel) == nullptr);
+    }
+};
+
+QTEST_MAIN(TestBuscaCodigo)
+#include "BuscaCodigoTest.moc"

@@ -1,0 +1,201 @@
+#include "window/BuscaCodigo.h"
+
+#include "dataset/DataSetOpening.h"
+#include "window/BraceFont.h"
+#include "window/MessageBoxes.h"
+#include "window/Pictures.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCaption =
+    QStringLiteral("Varnel  -  Pesquisa na CID-10   -   Kelvadon  -  Vers\u00E3o 2.4  -  01/01/03");
+constexpr int kTabStopsInPoints[] = {150, 300, 450, 600};
+
+template <typename Control> Control* Named(Control* Widget, const char* Name) {
+    Widget->setObjectName(QString::fromLatin1(Name));
+    return Widget;
+}
+
+QFrame* Panel(const char* Name, int Height) {
+    auto* Frame = Named(new QFrame, Name);
+    Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Frame->setFixedHeight(Height);
+    return Frame;
+}
+
+QLabel* Label(QWidget* Parent, const char* Name, const QString& Text, QRect Place) {
+    auto* Caption = Named(new QLabel(Text, Parent), Name);
+    Caption->setGeometry(Place);
+    return Caption;
+}
+
+QToolButton* SpeedButton(QWidget* Parent, const char* Name, const QIcon& Picture, QRect Place) {
+    auto* Button = Named(new QToolButton(Parent), Name);
+    Button->setIcon(Picture);
+    Button->setAutoRaise(true);
+    Button->setFocusPolicy(Qt::NoFocus);
+    Button->setGeometry(Place);
+    return Button;
+}
+
+QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, const QIcon& Picture,
+                       QRect Place) {
+    auto* Button = Named(new QPushButton(Picture, Text, Parent), Name);
+    // Enter on a button that has the focus clicks it, as on the platform the window comes from.
+    Button->setAutoDefault(true);
+    Button->setGeometry(Place);
+    return Button;
+}
+} // namespace
+
+TBuscaCodigo::TBuscaCodigo(const QStringList& Arguments, QWidget* Parent) : QMainWindow(Parent) {
+    BuildLayout();
+    FormCreate(Arguments);
+}
+
+TBuscaCodigo::~TBuscaCodigo() = default;
+
+void TBuscaCodigo::BuildLayout() {
+    setObjectName(QStringLiteral("BuscaCodigo"));
+    setWindowTitle(kCaption);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    resize(808, 575);
+
+    auto* Client = new QWidget;
+    auto* Column = new QVBoxLayout(Client);
+    Column->setContentsMargins(0, 0, 0, 0);
+    Column->setSpacing(0);
+    setCentralWidget(Client);
+
+    Panel1 = Panel("Panel1", 41);
+    Label2 = Label(Panel1, "Label2", QStringLiteral("Pesquisar:"), {6, 8, 51, 14});
+    Label1 = Label(Panel1, "Label1", QStringLiteral("Qtd:"), {6, 24, 20, 14});
+    Label4 = Label(Panel1, "Label4", QString(), {34, 24, 36, 14});
+    cbChave = Named(new QComboBox(Panel1), "cbChave");
+    cbChave->setEditable(true);
+    cbChave->setInsertPolicy(QComboBox::NoInsert);
+    cbChave->setMaxVisibleItems(16);
+    // Every row of the list has one height: the dictionary's tens of thousands of words then open
+    // without the list measuring each of them.
+    if (auto* Rows = qobject_cast<QListView*>(cbChave->view())) Rows->setUniformItemSizes(true);
+    cbChave->setGeometry(76, 8, 298, 22);
+    bProcura = BitButton(Panel1, "bProcura", QStringLiteral("&Procurar"), SearchPicture(),
+                         {387, 8, 79, 23});
+    bAtivaDicionario =
+        SpeedButton(Panel1, "bAtivaDicionario", ClosedBookPicture(), {483, 8, 25, 25});
+    bAtivaDicionario->setToolTip(QStringLiteral("Abrir dicion\u00E1rio"));
+    bOK = BitButton(Panel1, "bOK", QStringLiteral("&Sair"),
+                    style()->standardIcon(QStyle::SP_DialogCloseButton), {528, 8, 78, 23});
+    SalvaGlyph1 = SpeedButton(Panel1, "SalvaGlyph1", ClosedBookPicture(), {627, 8, 25, 25});
+    SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
+    SalvaGlyph1->hide();
+    SalvaGlyph2->hide();
+
+    Lista = Named(new QListWidget, "Lista");
+    Lista->setFont(QFont(QStringLiteral("Arial"), 9));
+    Lista->setFixedHeight(124);
+
+    Panel2 = Panel("Panel2", 22);
+    Label5 = Label(Panel2, "Label5", QStringLiteral("Descri\u00E7\u00E3o:"), {6, 4, 52, 14});
+    Label3 = Label(Panel2, "Label3", QString(), {70, 4, 4, 18});
+    QFont CodeFont(QStringLiteral("Arial"), 11);
+    CodeFont.setBold(true);
+    Label3->setFont(CodeFont);
+    Label3->installEventFilter(this);
+
+    Detalhe = Named(new QTextEdit, "Detalhe");
+    Detalhe->setFont(QFont(QStringLiteral("Arial"), 9));
+    Detalhe->setReadOnly(true);
+    Detalhe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Detalhe->setTabChangesFocus(true);
+    Detalhe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Detalhe->setLineWrapMode(QTextEdit::WidgetWidth);
+    DetalheView_ = std::make_unique<QtRichView>(*Detalhe);
+    DetalheView_->SetSelectionHandler([this] { DetalheSelectionChange(); });
+
+    Column->addWidget(Panel1);
+    Column->addWidget(Lista);
+    Column->addWidget(Panel2);
+    Column->addWidget(Detalhe, 1);
+
+    setTabOrder(cbChave, bProcura);
+    setTabOrder(bProcura, bOK);
+    setTabOrder(bOK, Lista);
+    setTabOrder(Lista, Detalhe);
+    cbChave->setFocus();
+
+    cbChave->installEventFilter(this);
+    cbChave->lineEdit()->installEventFilter(this);
+    cbChave->view()->installEventFilter(this);
+    Lista->installEventFilter(this);
+
+    connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
+    connect(bOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(bAtivaDicionario, &QToolButton::clicked, this, &TBuscaCodigo::bAtivaDicionarioClick);
+    connect(Lista, &QListWidget::itemSelectionChanged, this, &TBuscaCodigo::ListaClick);
+}
+
+void TBuscaCodigo::FormCreate(const QStringList& Arguments) {
+    State_.DictionaryShown = false;
+    State_.BraceFont = BraceFontName();
+    std::vector<std::string> Paths;
+    for (const QString& Argument : Arguments)
+        Paths.push_back(Argument.toStdString());
+    RunGuarded(this, [&] {
+        if (const std::optional<std::string> Missing = OpenDataSet(State_.DataSet, Paths)) {
+            ShowPlainMessage(QString::fromStdString(MissingFileMessage(*Missing)));
+            MissingFile_ = true;
+        }
+    });
+}
+
+void TBuscaCodigo::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!Shown_) {
+        Shown_ = true;
+        FormShow();
+    }
+}
+
+void TBuscaCodigo::FormShow() {
+    DetalheView_->SetTabStops(
+        std::vector<int>(std::begin(kTabStopsInPoints), std::end(kTabStopsInPoints)));
+}
+
+bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Label3 && Event->type() == QEvent::MouseButtonDblClick) {
+        Label3DblClick();
+        return true;
+    }
+    if (Event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(Watched, Event);
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+        return QMainWindow::eventFilter(Watched, Event);
+    // One Enter starts exactly one search: in the search box, whether its list is open or not and
+    // whatever modifier is held, and in the result list.
+    if (Watched == cbChave->view()) {
+        const QModelIndex Picked = cbChave->view()->currentIndex();
+        if (Picked.isValid()) cbChave->setEditText(Picked.data().toString());
+        cbChaveKeyPress();
+        cbChave->hidePopup();
+        return true;
+    }
+    if (Watched == cbChave || Watched == cbChave->lineEdit() || Watched == Lista) {
+        bProcuraClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "search/Search.h"
+#include "window/QtRichView.h"
+#include "window/UbuscaState.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+// The main window: the search box, the count, the result list and the entry view. The data set is
+// opened while the window is built; the handlers carry the names of the events they answer.
+class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
+  public:
+    // Builds the window and opens the data set named by Arguments (the command line without the
+    // program's name). A missing data file shows its message, and the window must then not be
+    // shown: see MissingFile.
+    explicit TBuscaCodigo(const QStringList& Arguments, QWidget* Parent = nullptr);
+    ~TBuscaCodigo() override;
+
+    // True when opening the data set found a file missing and showed its message: the program
+    // ends without showing the window.
+    bool MissingFile() const { return MissingFile_; }
+
+    const TUbuscaState& State() const { return State_; }
+
+  protected:
+    void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+  private:
+    // The controls carry their names as object names too.
+    QComboBox* cbChave = nullptr;
+    QPushButton* bProcura = nullptr;
+    QToolButton* bAtivaDicionario = nullptr;
+    QPushButton* bOK = nullptr;
+    QToolButton* SalvaGlyph1 = nullptr;
+    QToolButton* SalvaGlyph2 = nullptr;
+    QListWidget* Lista = nullptr;
+    QTextEdit* Detalhe = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+
+    void BuildLayout();
+    void FormCreate(const QStringList& Arguments);
+    void FormShow();
+
+    void bProcuraClick();
+    void ListaClick();
+    void bAtivaDicionarioClick();
+    void DetalheSelectionChange();
+    void Label3DblClick();
+    void cbChaveKeyPress();
+
+    // The steps of a search, as the window shows them.
+    void SearchStarted() override;
+    void QueryEmpty() override;
+    void ResultCounted(int32_t Count) override;
+    void LineListed(const std::string& Line) override;
+    void ListingFinished() override;
+
+    TUbuscaState State_;
+    std::unique_ptr<QtRichView> DetalheView_;
+    bool MissingFile_ = false;
+    bool Shown_ = false;
+};

@@ -1,0 +1,80 @@
+// The handlers of the search, the entry display and the searches started from the entry view.
+
+#include "display/EntryDisplay.h"
+#include "display/EntryRendering.h"
+#include "window/BuscaCodigo.h"
+#include "window/Cp1252Text.h"
+#include "window/MessageBoxes.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+
+void TBuscaCodigo::bProcuraClick() {
+    RunGuarded(this, [this] {
+        RunSearch(State_.DataSet, ToCp1252(cbChave->currentText()), State_.Result, *this);
+    });
+}
+
+void TBuscaCodigo::SearchStarted() {
+    Lista->clear();
+    DetalheView_->Clear();
+    Label4->setText(QStringLiteral("..."));
+    Label4->repaint();
+    Label3->clear();
+    Label3->repaint();
+}
+
+void TBuscaCodigo::QueryEmpty() {
+    Label4->clear();
+    Label4->repaint();
+}
+
+void TBuscaCodigo::ResultCounted(int32_t Count) {
+    Label4->setText(QString::number(Count));
+}
+
+void TBuscaCodigo::LineListed(const std::string& Line) {
+    Lista->addItem(FromCp1252(Line));
+}
+
+void TBuscaCodigo::ListingFinished() {
+    Lista->setFocus();
+    Lista->setCurrentRow(-1);
+}
+
+void TBuscaCodigo::ListaClick() {
+    const int Index = Lista->currentRow();
+    if (Index < 0 || !Lista->currentItem()->isSelected()) return;
+    RunGuarded(this, [&] {
+        const TShownCode Shown = CodeOfResultLine(ToCp1252(Lista->currentItem()->text()));
+        Label3->clear();
+        Panel2->repaint();
+        Label3->setText(FromCp1252(Shown.Code));
+        Label3->adjustSize();
+        Label3->repaint();
+        ShowEntry(State_.DataSet.TxtFile, State_.Result.ResultList.at(static_cast<size_t>(Index)),
+                  Shown.BlankAt, *DetalheView_, State_.Flags, State_.BraceFont);
+        Lista->setFocus();
+    });
+}
+
+void TBuscaCodigo::DetalheSelectionChange() {
+    if (DetalheView_->SelectionLength() <= 0 || !State_.Flags.SelectionSearch) return;
+    const std::u32string Selected = DetalheView_->SelectedText();
+    cbChave->setEditText(
+        QString::fromUcs4(Selected.data(), static_cast<qsizetype>(Selected.size())));
+    bProcuraClick();
+}
+
+void TBuscaCodigo::Label3DblClick() {
+    const QString Code = Label3->text();
+    if (Code.isEmpty()) return;
+    cbChave->setEditText(Code.left(3));
+    bProcuraClick();
+}
+
+void TBuscaCodigo::cbChaveKeyPress() {
+    bProcuraClick();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// The window's edge between the engine's Windows-1252 bytes and Qt's Unicode text.
+QString FromCp1252(std::string_view Text);
+
+// Typed text as Windows-1252: a character the code page lacks becomes "?", as the platform's own
+// conversion does.
+std::string ToCp1252(const QString& Text);

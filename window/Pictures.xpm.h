@@ -1,0 +1,85 @@
+#pragma once
+
+// The button pictures, 32 by 16 pixels each: the normal image, then the greyed image of the
+// disabled state. The olive background (the colour of the bottom-left pixel) is drawn transparent.
+
+inline const char* const kSearchPicture[] = {
+    "32 16 9 1",
+    ". c #808000",
+    "k c #000000",
+    "g c #808080",
+    "w c #FFFFFF",
+    "l c #C0C0C0",
+    "r c #FF0000",
+    "y c #FFFF00",
+    "G c #808080",
+    "L c #E0E0E0",
+    "................................",
+    "....kkkkk...........GGGGG.......",
+    "...kgwlwgk.........GLLLLLG......",
+    "..kwlwlwlwk.......GLLLLLLLG.....",
+    ".kglwlrlwlgk.....GLLLLGLLLLG....",
+    ".kwlwlrlwlwk.....GLLLLGLLLLG....",
+    ".klwrrrrrwlk.....GLLGGGGGLLG....",
+    ".kwlwlrlwlwk.....GLLLLGLLLLG....",
+    ".kglwlrlwlgk.....GLLLLGLLLLG....",
+    "..kwlwlwlwk.......GLLLLLLLG.....",
+    "...kgwlwgky........GLLLLLGL.....",
+    "....kkkkkyyk........GGGGGLLG....",
+    "..........kkk.............GGG...",
+    "...........kkk.............GGG..",
+    "............kkk.............GGG.",
+    ".............kk..............GG."
+};
+
+inline const char* const kClosedBookPicture[] = {
+    "32 16 6 1",
+    ". c #808000",
+    "b c #000080",
+    "B c #0000FF",
+    "w c #FFFFFF",
+    "G c #808080",
+    "L c #E0E0E0",
+    "................................",
+    ".........bb..............GG.....",
+    "........bBBb............GGGG....",
+    ".......bBBBBb..........GGGGGG...",
+    "......bBBBBBBb........GGGGGGGG..",
+    ".....bBBBBBBBBb......GGGGGGGGGG.",
+    "....bBBBBBBBBBbw....GGGGGGGGGGGL",
+    "...bBBBBBBBBBbww...GGGGGGGGGGGLL",
+    "..bBBBBBBBBBbww...GGGGGGGGGGGLL.",
+    ".bBBBBBBBBBbww...GGGGGGGGGGGLL..",
+    ".bBBBBBBBBbww....GGGGGGGGGGLL...",
+    "..bBBBBBBbww......GGGGGGGGLL....",
+    "...bBBBBbww........GGGGGGLL.....",
+    "....bBBbww..........GGGGLL......",
+    ".....bbww............GGLL.......",
+    "......ww..............LL........"
+};
+
+inline const char* const kOpenBookPicture[] = {
+    "32 16 6 1",
+    ". c #808000",
+    "k c #000000",
+    "w c #FFFFFF",
+    "b c #0000FF",
+    "G c #808080",
+    "L c #E0E0E0",
+    "................................",
+    "................................",
+    "..kkkk....kkkk....GGGG....GGGG..",
+    ".kwwwwk..kwwwwk..GLLLLG..GLLLLG.",
+    ".kwwwwwkkwwwwwk..GLLLLLGGLLLLLG.",
+    ".kwkkwwwkwwkkwk..GLGGLLLGLLGGLG.",
+    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
+    ".kwkkkwwkwkkkwk..GLGGGLLGLGGGLG.",
+    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
+    ".kwkkwwwkwwkkwk..GLGGLLLGLLGGLG.",
+    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
+    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
+    ".kkkkkkkkkkkkkk..GGGGGGGGGGGGGG.",
+    ".bbbbbbbkbbbbbb..GGGGGGGGGGGGGG.",
+    "..bbbbbbbbbbbb....GGGGGGGGGGGG..",
+    "................................"
+};

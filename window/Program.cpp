@@ -1,0 +1,13 @@
+#include "window/Program.h"
+
+#include "window/BuscaCodigo.h"
+
+#include <QApplication>
+
+int RunBuscacid(const QStringList& Arguments) {
+    TBuscaCodigo BuscaCodigo(Arguments);
+    if (BuscaCodigo.MissingFile()) return 0;
+    BuscaCodigo.showMaximized();
+    QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dataset/DataSet.h"
+#include "display/DisplayFlags.h"
+#include "search/Search.h"
+
+#include <string>
+
+// Everything the window's handlers share, in one place: the data set, the last search's result,
+// the display's flags and the dictionary list mode. It lives as long as the window.
+struct TUbuscaState {
+    TDataSet DataSet;
+    TSearchResult Result;
+    TDisplayFlags Flags;
+    // The search box's list holds the dictionary's words.
+    bool DictionaryShown = false;
+    // The font the brace pieces are drawn in.
+    std::string BraceFont;
+};
