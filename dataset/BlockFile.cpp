@@ -18,40 +18,50 @@ BlockFile& BlockFile::operator=(BlockFile&& Other) noexcept {
 }
 
 BlockFile::~BlockFile() {
-    if (Descriptor_ >= 0) close(Descriptor_);
+    if (Descriptor_ >= 0)
+        close(Descriptor_);
 }
 
 void BlockFile::Open(const std::string& Path) {
     const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Descriptor < 0) RaiseSystemError(errno);
-    if (Descriptor_ >= 0) close(Descriptor_);
+    if (Descriptor < 0)
+        RaiseSystemError(errno);
+    if (Descriptor_ >= 0)
+        close(Descriptor_);
     Descriptor_ = Descriptor;
 }
 
 int64_t BlockFile::Size() const {
-    if (Descriptor_ < 0) throw InOutError(kFileNotOpen);
+    if (Descriptor_ < 0)
+        throw InOutError(kFileNotOpen);
     struct stat Status {};
-    if (fstat(Descriptor_, &Status) != 0) RaiseSystemError(errno);
+    if (fstat(Descriptor_, &Status) != 0)
+        RaiseSystemError(errno);
     return Status.st_size;
 }
 
 size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
-    if (Descriptor_ < 0) throw InOutError(kFileNotOpen);
-    if (Offset < 0) throw InOutError(kNegativeSeek);
+    if (Descriptor_ < 0)
+        throw InOutError(kFileNotOpen);
+    if (Offset < 0)
+        throw InOutError(kNegativeSeek);
     auto* Bytes = static_cast<char*>(Buffer);
     size_t Done = 0;
     while (Done < Count) {
         const ssize_t Got = pread(Descriptor_, Bytes + Done, Count - Done, Offset + Done);
         if (Got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             RaiseSystemError(errno);
         }
-        if (Got == 0) break;
+        if (Got == 0)
+            break;
         Done += static_cast<size_t>(Got);
     }
     return Done;
 }
 
 void BlockFile::ReadExactly(int64_t Offset, void* Buffer, size_t Count) const {
-    if (ReadUpTo(Offset, Buffer, Count) != Count) throw InOutError(kReadBeyondEndOfFile);
+    if (ReadUpTo(Offset, Buffer, Count) != Count)
+        throw InOutError(kReadBeyondEndOfFile);
 }

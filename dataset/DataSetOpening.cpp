@@ -15,17 +15,20 @@ std::string MissingFileMessage(const std::string& Path) {
 std::optional<std::string> OpenDataSet(TDataSet& DataSet,
                                        const std::vector<std::string>& Arguments) {
     DataSet.DicFileName = SettleDicFileName(Arguments);
-    if (!FileExists(DataSet.DicFileName)) return DataSet.DicFileName;
+    if (!FileExists(DataSet.DicFileName))
+        return DataSet.DicFileName;
     TextFile DicFile;
     DicFile.Open(DataSet.DicFileName);
     LoadDictionary(DicFile, DataSet);
 
     DataSet.TxtFileName = ChangeFileExt(DataSet.DicFileName, ".txt");
-    if (!FileExists(DataSet.TxtFileName)) return DataSet.TxtFileName;
+    if (!FileExists(DataSet.TxtFileName))
+        return DataSet.TxtFileName;
     DataSet.TxtFile.Open(DataSet.TxtFileName);
 
     DataSet.InvFileName = ChangeFileExt(DataSet.DicFileName, ".inv");
-    if (!FileExists(DataSet.InvFileName)) return DataSet.InvFileName;
+    if (!FileExists(DataSet.InvFileName))
+        return DataSet.InvFileName;
     DataSet.InvFile.Open(DataSet.InvFileName);
     return std::nullopt;
 }

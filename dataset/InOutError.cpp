@@ -55,6 +55,7 @@ void RaiseSystemError(int Errno) {
 }
 
 std::string ErrorBoxText(const std::string& Message) {
-    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
+    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
+        return Message + ".";
     return Message;
 }

@@ -14,20 +14,24 @@ std::optional<int32_t> ParseInteger(std::string_view Text) {
         Negative = Text[i] == '-';
         ++i;
     }
-    if (i == Text.size()) return std::nullopt;
+    if (i == Text.size())
+        return std::nullopt;
     const int64_t Limit = Negative ? -int64_t{std::numeric_limits<int32_t>::min()}
                                    : int64_t{std::numeric_limits<int32_t>::max()};
     int64_t Magnitude = 0;
     for (; i < Text.size(); ++i) {
-        if (Text[i] < '0' || Text[i] > '9') return std::nullopt;
+        if (Text[i] < '0' || Text[i] > '9')
+            return std::nullopt;
         Magnitude = Magnitude * 10 + (Text[i] - '0');
-        if (Magnitude > Limit) return std::nullopt;
+        if (Magnitude > Limit)
+            return std::nullopt;
     }
     return static_cast<int32_t>(Negative ? -Magnitude : Magnitude);
 }
 
 int32_t StrToInt(std::string_view Text) {
     const std::optional<int32_t> Value = ParseInteger(Text);
-    if (!Value) throw ConvertError(std::string(Text));
+    if (!Value)
+        throw ConvertError(std::string(Text));
     return *Value;
 }

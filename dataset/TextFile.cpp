@@ -35,7 +35,8 @@ std::string TextFile::ReadLine() {
     Pos_ = LineEnd;
     if (Pos_ < End_) {
         ++Pos_;
-        if (Pos_ < End_ && Text_[Pos_] == kLineFeed) ++Pos_;
+        if (Pos_ < End_ && Text_[Pos_] == kLineFeed)
+            ++Pos_;
     }
     return Line;
 }
@@ -46,9 +47,11 @@ int32_t TextFile::ReadInteger() {
     const size_t Start = Pos_;
     while (Pos_ < End_ && Pos_ - Start < kLongestNumber && !IsBlank(Text_[Pos_]))
         ++Pos_;
-    if (Pos_ == Start) return 0;
+    if (Pos_ == Start)
+        return 0;
     const std::optional<int32_t> Value =
         ParseInteger(std::string_view(Text_).substr(Start, Pos_ - Start));
-    if (!Value) throw InOutError(kInvalidNumericInput);
+    if (!Value)
+        throw InOutError(kInvalidNumericInput);
     return *Value;
 }

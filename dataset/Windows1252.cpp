@@ -36,7 +36,8 @@ std::optional<char> UnicodeToCp1252(char32_t CodePoint) {
     if (CodePoint < 0x80 || (CodePoint >= 0xA0 && CodePoint <= 0xFF))
         return static_cast<char>(CodePoint);
     for (unsigned Index = 0; Index < 32; ++Index)
-        if (kHighControls[Index] == CodePoint) return static_cast<char>(0x80 + Index);
+        if (kHighControls[Index] == CodePoint)
+            return static_cast<char>(0x80 + Index);
     return std::nullopt;
 }
 
@@ -49,10 +50,12 @@ std::string Cp1252ToUtf8(std::string_view Text) {
 }
 
 TUtf8Char DecodeUtf8(std::string_view Text) {
-    if (Text.empty()) return {};
+    if (Text.empty())
+        return {};
     const auto Lead = static_cast<unsigned char>(Text[0]);
     const TUtf8Char Invalid{Lead, 1, false};
-    if (Lead < 0x80) return {Lead, 1, true};
+    if (Lead < 0x80)
+        return {Lead, 1, true};
     size_t Length = 0;
     char32_t CodePoint = 0;
     char32_t Smallest = 0;
@@ -65,10 +68,12 @@ TUtf8Char DecodeUtf8(std::string_view Text) {
     } else {
         return Invalid;
     }
-    if (Text.size() < Length) return Invalid;
+    if (Text.size() < Length)
+        return Invalid;
     for (size_t i = 1; i < Length; ++i) {
         const auto Next = static_cast<unsigned char>(Text[i]);
-        if ((Next & 0xC0) != 0x80) return Invalid;
+        if ((Next & 0xC0) != 0x80)
+            return Invalid;
         CodePoint = (CodePoint << 6) | (Next & 0x3F);
     }
     if (CodePoint < Smallest || CodePoint > 0x10FFFF ||

@@ -30,7 +30,8 @@ bool IndexInsert(TWordIndex& Index, std::string_view Key, int32_t Value) {
     }
     int32_t Pos = 0;
     int32_t Found = 0;
-    if (IndexFind(Index, Key, Pos, Found)) return false;
+    if (IndexFind(Index, Key, Pos, Found))
+        return false;
     Index.Items.insert(Index.Items.begin() + Pos, TWordEntry{std::string(Key), Value});
     return true;
 }

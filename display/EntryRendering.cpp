@@ -32,7 +32,8 @@ std::string_view From(std::string_view S, size_t Position) {
 TShownCode CodeOfResultLine(std::string_view Line) {
     const std::string_view Rest = Line.empty() ? Line : Line.substr(1);
     const size_t Blank = Rest.find(' ');
-    if (Blank == std::string_view::npos) return {};
+    if (Blank == std::string_view::npos)
+        return {};
     return {std::string(Rest.substr(0, Blank)), Blank + 1};
 }
 

@@ -45,7 +45,8 @@ void ReplacePlaceholders(RichView& View, const TGlyphRow& Row, const std::string
 
 void BoldNota(RichView& View) {
     const int Found = View.FindText(kNote, 1, kFinishingWindow);
-    if (Found < 0) return;
+    if (Found < 0)
+        return;
     View.SetSelectionStart(Found);
     View.SetSelectionLength(static_cast<int>(kNote.size()));
     View.SetSelectionStyle(kBoldItalic);
@@ -54,7 +55,8 @@ void BoldNota(RichView& View) {
 }
 
 void TrocaChar(RichView& View, const TDisplayFlags& Flags, const std::string& BraceFont) {
-    if (!Flags.HasBraceMarks) return;
+    if (!Flags.HasBraceMarks)
+        return;
     View.SetFocus();
     for (const TGlyphRow& Row : kRightBraceRows)
         ReplacePlaceholders(View, Row, BraceFont);

@@ -26,7 +26,8 @@ void MemoryRichView::Select(int Start, int Length) {
     const int Size = static_cast<int>(Text_.size());
     Start = std::clamp(Start, 0, Size);
     Length = std::clamp(Length, 0, Size - Start);
-    if (Start == SelStart_ && Length == SelLength_) return;
+    if (Start == SelStart_ && Length == SelLength_)
+        return;
     SelStart_ = Start;
     SelLength_ = Length;
     SelectionChanged();
@@ -76,7 +77,8 @@ int MemoryRichView::FindText(std::u32string_view Text, int Start, int Length) co
         int Matched = 0;
         while (Matched < Needle && FoldCase(Text_[Pos + Matched].Char) == FoldCase(Text[Matched]))
             ++Matched;
-        if (Matched == Needle) return Pos;
+        if (Matched == Needle)
+            return Pos;
     }
     return -1;
 }

@@ -67,7 +67,8 @@ class RichView {
 
   protected:
     void SelectionChanged() const {
-        if (SelectionHandler_) SelectionHandler_();
+        if (SelectionHandler_)
+            SelectionHandler_();
     }
 
   private:

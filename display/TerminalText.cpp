@@ -31,7 +31,8 @@ std::string TerminalText(const MemoryRichView& View, bool Emphasis) {
             ++Column;
         }
     }
-    if (Bold) Out += kBoldOff;
+    if (Bold)
+        Out += kBoldOff;
     return Out;
 }
 

@@ -37,7 +37,8 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
         Text += "\r\n";
         for (const std::string& Word : Record.Words) {
             std::vector<int32_t>& List = Postings[Word];
-            if (List.empty() || List.back() != Offset) List.push_back(Offset);
+            if (List.empty() || List.back() != Offset)
+                List.push_back(Offset);
         }
     }
 

@@ -15,7 +15,8 @@ PendingFile::PendingFile(std::string Path) : Path_(std::move(Path)) {
     const std::string Name = Slash == std::string::npos ? Path_ : Path_.substr(Slash + 1);
     std::string Template = Folder + "." + Name + ".XXXXXX";
     Descriptor_ = mkstemp(Template.data());
-    if (Descriptor_ < 0) Fail(errno);
+    if (Descriptor_ < 0)
+        Fail(errno);
     TemporaryPath_ = Template;
     // The data files are read by anyone who may run the program, as any installed file is.
     fchmod(Descriptor_, 0644);
@@ -40,12 +41,14 @@ void PendingFile::Write(std::string_view Bytes) {
     while (!Bytes.empty()) {
         const ssize_t Written = write(Descriptor_, Bytes.data(), Bytes.size());
         if (Written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             Fail(errno);
         }
         Bytes.remove_prefix(static_cast<size_t>(Written));
     }
-    if (fsync(Descriptor_) != 0) Fail(errno);
+    if (fsync(Descriptor_) != 0)
+        Fail(errno);
 }
 
 void PendingFile::Commit() {

@@ -2,35 +2,21 @@
 
 #include "dataset/BlockFile.h"
 #include "dataset/InOutError.h"
-#include "dataset/TextRecord.h"
 #include "dataset/Windows1252.h"
 #include "indexer/BuildError.h"
+#include "indexer/RecordRules.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr std::string_view kPlaceholders = "\x82\x83\x84\xA6\xFE";
+// Editors on some systems begin UTF-8 files with a byte order mark; it is no character.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr size_t kLongestRecord = kRecordReadSize - 1;
 
 std::string CodePointName(char32_t CodePoint) {
     char Name[16];
     std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(CodePoint));
     return Name;
-}
-
-// The reason a record of Windows-1252 text cannot be stored, or empty when it can.
-std::string RecordFault(std::string_view Record) {
-    if (Record.size() > kLongestRecord)
-        return "record of " + std::to_string(Record.size()) + " bytes, longer than " +
-               std::to_string(kLongestRecord);
-    const size_t CodeEnd = std::min(Record.find_first_of(" |\\"), Record.size());
-    if (CodeEnd == 0) return "empty code: a record begins with its code";
-    for (const char Byte : Record.substr(0, CodeEnd))
-        if (Byte == ',' || static_cast<unsigned char>(Byte) < 0x20)
-            return "the code holds a comma or a control character";
-    return "";
 }
 
 class LineParser {
@@ -45,19 +31,16 @@ class LineParser {
         std::string Record;
         while (!Line.empty()) {
             const TUtf8Char Char = DecodeUtf8(Line);
-            if (!Char.Valid) Refuse("not UTF-8");
+            if (!Char.Valid)
+                Refuse("not UTF-8");
             const std::optional<char> Byte = UnicodeToCp1252(Char.CodePoint);
             if (!Byte)
                 Refuse("character " + CodePointName(Char.CodePoint) + " is not in Windows-1252");
-            if (*Byte == '\0') Refuse("NUL character");
-            if (*Byte == '\r') Refuse("carriage return inside a record");
-            if (kPlaceholders.find(*Byte) != std::string_view::npos)
-                Refuse("character " + CodePointName(Char.CodePoint) +
-                       " is kept for the brace pieces of the display");
             Record += *Byte;
             Line.remove_prefix(Char.Length);
         }
-        if (const std::string Fault = RecordFault(Record); !Fault.empty()) Refuse(Fault);
+        if (const std::string Fault = RecordFault(Record); !Fault.empty())
+            Refuse(Fault);
         return Record;
     }
 
@@ -72,8 +55,8 @@ bool IsSkipped(std::string_view Line) {
 } // namespace
 
 std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_view Utf8) {
-    // Editors on some systems begin UTF-8 files with a byte order mark; it is no character.
-    if (Utf8.starts_with(kByteOrderMark)) Utf8.remove_prefix(kByteOrderMark.size());
+    if (Utf8.starts_with(kByteOrderMark))
+        Utf8.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> Records;
     size_t LineNumber = 0;
     while (!Utf8.empty()) {
@@ -81,8 +64,10 @@ std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_vi
         const size_t End = std::min(Utf8.find('\n'), Utf8.size());
         std::string_view Line = Utf8.substr(0, End);
         Utf8.remove_prefix(std::min(End + 1, Utf8.size()));
-        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
-        if (!IsSkipped(Line)) Records.push_back(LineParser(Name, LineNumber).ToRecord(Line));
+        if (!Line.empty() && Line.back() == '\r')
+            Line.remove_suffix(1);
+        if (!IsSkipped(Line))
+            Records.push_back(LineParser(Name, LineNumber).ToRecord(Line));
     }
     return Records;
 }

@@ -12,14 +12,16 @@ bool IsWordByte(char Byte) {
     if ((Code >= '0' && Code <= '9') || (Code >= 'A' && Code <= 'Z') ||
         (Code >= 'a' && Code <= 'z'))
         return true;
-    if (Code == 0xAA || Code == 0xBA) return true;
+    if (Code == 0xAA || Code == 0xBA)
+        return true;
     return Code >= 0xC0 && Code != 0xD7 && Code != 0xF7;
 }
 
 // The segment with its first "@" and the two bytes after it taken out.
 std::string WithoutMarker(std::string_view Segment) {
     const size_t At = Segment.find('@');
-    if (At == std::string_view::npos) return std::string(Segment);
+    if (At == std::string_view::npos)
+        return std::string(Segment);
     std::string Text(Segment.substr(0, At));
     Text += ' ';
     Text += Segment.substr(std::min(At + kMarkerLength, Segment.size()));
@@ -33,7 +35,8 @@ std::string IndexForm(std::string_view Word) {
 
 void AppendCodeWords(std::string_view Code, std::vector<std::string>& Words) {
     Words.push_back(IndexForm(Code));
-    if (Code.size() > kCategoryLength) Words.push_back(IndexForm(Code.substr(0, kCategoryLength)));
+    if (Code.size() > kCategoryLength)
+        Words.push_back(IndexForm(Code.substr(0, kCategoryLength)));
 }
 
 void AppendTextWords(std::string_view Text, std::vector<std::string>& Words) {
@@ -56,7 +59,8 @@ void AppendTextWords(std::string_view Text, std::vector<std::string>& Words) {
             else
                 break;
         }
-        if (Parts > 1) Words.push_back(IndexForm(Text.substr(Start, Pos - Start)));
+        if (Parts > 1)
+            Words.push_back(IndexForm(Text.substr(Start, Pos - Start)));
     }
 }
 
@@ -64,7 +68,9 @@ void AppendRecordWords(std::string_view Record, std::vector<std::string>& Words)
     const TRecordParts Parts = SplitRecord(Record);
     const size_t Blank = Parts.Head.find(' ');
     AppendCodeWords(Parts.Head.substr(0, Blank), Words);
-    if (Blank != std::string_view::npos) AppendTextWords(Parts.Head.substr(Blank + 1), Words);
+    if (Blank != std::string_view::npos)
+        AppendTextWords(Parts.Head.substr(Blank + 1), Words);
     for (const TRecordSegment& Segment : Parts.Segments)
-        if (!Segment.Exclusion) AppendTextWords(WithoutMarker(Segment.Text), Words);
+        if (!Segment.Exclusion)
+            AppendTextWords(WithoutMarker(Segment.Text), Words);
 }

@@ -39,7 +39,8 @@ std::string FoldAccents(std::string_view Text) {
 std::string UpperCaseAscii(std::string_view Text) {
     std::string Upper(Text);
     for (char& Byte : Upper)
-        if (Byte >= 'a' && Byte <= 'z') Byte = static_cast<char>(Byte - 0x20);
+        if (Byte >= 'a' && Byte <= 'z')
+            Byte = static_cast<char>(Byte - 0x20);
     return Upper;
 }
 

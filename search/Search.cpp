@@ -41,7 +41,8 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     EvaluateQuery(DataSet, Query, Result.ResultList);
     Result.ResultCount = static_cast<int32_t>(Result.ResultList.size());
     Display.ResultCounted(Result.ResultCount);
-    if (Result.ResultCount == 0) return;
+    if (Result.ResultCount == 0)
+        return;
     for (const int32_t Offset : Result.ResultList)
         Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
     Display.ListingFinished();

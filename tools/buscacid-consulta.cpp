@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         TSearchResult Result;
         TerminalListing Listing(Options.Raw);
         RunSearch(DataSet, Options.Typed, Result, Listing);
-        if (Listing.QueryWasEmpty) return kNothingFound;
+        if (Listing.QueryWasEmpty)
+            return kNothingFound;
         ShowEntries(DataSet, Result, Listing, Options);
         return Result.ResultCount > 0 ? kFound : kNothingFound;
     } catch (const std::exception& Error) {

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "-o") == 0) {
-            if (++i == argc) return UsageError("-o pede o caminho do dicionário");
+            if (++i == argc)
+                return UsageError("-o pede o caminho do dicionário");
             Output = argv[i];
         } else if (Source.empty()) {
             Source = argv[i];
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
             return UsageError(std::string("argumento a mais: ") + argv[i]);
         }
     }
-    if (Source.empty() || Output.empty()) return UsageError("faltam a fonte ou a saída");
+    if (Source.empty() || Output.empty())
+        return UsageError("faltam a fonte ou a saída");
     try {
         BuildFromRecordSource(Source, Output);
     } catch (const std::exception& Error) {

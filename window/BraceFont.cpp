@@ -7,13 +7,15 @@ namespace {
 bool HasBracePieces(const QString& Family) {
     const QFontMetrics Metrics{QFont(Family)};
     for (const char32_t Piece : {U'\u23A7', U'\u23A9', U'\u23AA', U'\u23AB', U'\u23AD'})
-        if (!Metrics.inFontUcs4(Piece)) return false;
+        if (!Metrics.inFontUcs4(Piece))
+            return false;
     return true;
 }
 } // namespace
 
 std::string BraceFontName() {
     for (const char* Family : {"Symbol", "DejaVu Sans"})
-        if (HasBracePieces(Family)) return Family;
+        if (HasBracePieces(Family))
+            return Family;
     return "Symbol";
 }

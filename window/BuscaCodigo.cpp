@@ -90,7 +90,8 @@ void TBuscaCodigo::BuildLayout() {
     cbChave->setMaxVisibleItems(16);
     // Every row of the list has one height: the dictionary's tens of thousands of words then open
     // without the list measuring each of them.
-    if (auto* Rows = qobject_cast<QListView*>(cbChave->view())) Rows->setUniformItemSizes(true);
+    if (auto* Rows = qobject_cast<QListView*>(cbChave->view()))
+        Rows->setUniformItemSizes(true);
     cbChave->setGeometry(76, 8, 298, 22);
     bProcura = BitButton(Panel1, "bProcura", QStringLiteral("&Procurar"), SearchPicture(),
                          {387, 8, 79, 23});
@@ -180,7 +181,8 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
         Label3DblClick();
         return true;
     }
-    if (Event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(Watched, Event);
+    if (Event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(Watched, Event);
     const int Key = static_cast<QKeyEvent*>(Event)->key();
     if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
         return QMainWindow::eventFilter(Watched, Event);
@@ -188,7 +190,8 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
     // whatever modifier is held, and in the result list.
     if (Watched == cbChave->view()) {
         const QModelIndex Picked = cbChave->view()->currentIndex();
-        if (Picked.isValid()) cbChave->setEditText(Picked.data().toString());
+        if (Picked.isValid())
+            cbChave->setEditText(Picked.data().toString());
         cbChaveKeyPress();
         cbChave->hidePopup();
         return true;

@@ -46,7 +46,8 @@ void TBuscaCodigo::ListingFinished() {
 
 void TBuscaCodigo::ListaClick() {
     const int Index = Lista->currentRow();
-    if (Index < 0 || !Lista->currentItem()->isSelected()) return;
+    if (Index < 0 || !Lista->currentItem()->isSelected())
+        return;
     RunGuarded(this, [&] {
         const TShownCode Shown = CodeOfResultLine(ToCp1252(Lista->currentItem()->text()));
         Label3->clear();
@@ -61,7 +62,8 @@ void TBuscaCodigo::ListaClick() {
 }
 
 void TBuscaCodigo::DetalheSelectionChange() {
-    if (DetalheView_->SelectionLength() <= 0 || !State_.Flags.SelectionSearch) return;
+    if (DetalheView_->SelectionLength() <= 0 || !State_.Flags.SelectionSearch)
+        return;
     const std::u32string Selected = DetalheView_->SelectedText();
     cbChave->setEditText(
         QString::fromUcs4(Selected.data(), static_cast<qsizetype>(Selected.size())));
@@ -70,7 +72,8 @@ void TBuscaCodigo::DetalheSelectionChange() {
 
 void TBuscaCodigo::Label3DblClick() {
     const QString Code = Label3->text();
-    if (Code.isEmpty()) return;
+    if (Code.isEmpty())
+        return;
     cbChave->setEditText(Code.left(3));
     bProcuraClick();
 }

@@ -14,7 +14,8 @@ namespace {
 // The word as the list shows it: the capitals A to Z in small letters, every other byte as it is.
 std::string ListedWord(std::string Word) {
     for (char& Byte : Word)
-        if (Byte >= 'A' && Byte <= 'Z') Byte = static_cast<char>(Byte + ('a' - 'A'));
+        if (Byte >= 'A' && Byte <= 'Z')
+            Byte = static_cast<char>(Byte + ('a' - 'A'));
     return Word;
 }
 } // namespace

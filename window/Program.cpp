@@ -6,7 +6,8 @@
 
 int RunBuscacid(const QStringList& Arguments) {
     TBuscaCodigo BuscaCodigo(Arguments);
-    if (BuscaCodigo.MissingFile()) return 0;
+    if (BuscaCodigo.MissingFile())
+        return 0;
     BuscaCodigo.showMaximized();
     QApplication::exec();
     return 0;

@@ -27,7 +27,8 @@ QtRichView::QtRichView(QTextEdit& Edit) : Edit_(Edit) {
 
 void QtRichView::ReportIfMoved() {
     const std::pair<int, int> Now{SelectionStart(), SelectionLength()};
-    if (Now == Reported_) return;
+    if (Now == Reported_)
+        return;
     Reported_ = Now;
     SelectionChanged();
 }
@@ -49,7 +50,8 @@ void QtRichView::Select(int Start, int Length) {
 void QtRichView::Clear() {
     Edit_.clear();
     // The emptied document's one paragraph has lost the tab stops; every line needs them.
-    if (!TabStops_.empty()) SetTabStops(TabStops_);
+    if (!TabStops_.empty())
+        SetTabStops(TabStops_);
     ReportIfMoved();
 }
 
@@ -90,9 +92,11 @@ void QtRichView::SetSelectionFont(const std::string& FontName) {
 }
 
 int QtRichView::FindText(std::u32string_view Text, int Start, int Length) const {
-    if (Text.empty() || Start < 0 || Start >= TextLength()) return -1;
+    if (Text.empty() || Start < 0 || Start >= TextLength())
+        return -1;
     const QTextCursor Found = Edit_.document()->find(ToQString(Text), Start);
-    if (Found.isNull() || Found.selectionEnd() > static_cast<long long>(Start) + Length) return -1;
+    if (Found.isNull() || Found.selectionEnd() > static_cast<long long>(Start) + Length)
+        return -1;
     return Found.selectionStart();
 }
 

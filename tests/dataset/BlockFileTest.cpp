@@ -14,12 +14,14 @@ namespace {
 int AccessModeOfOpenFile(const std::string& Path) {
     for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code Error;
-        if (std::filesystem::read_symlink(Entry.path(), Error) != Path) continue;
+        if (std::filesystem::read_symlink(Entry.path(), Error) != Path)
+            continue;
         std::ifstream Info("/proc/self/fdinfo/" + Entry.path().filename().string());
         std::string Key;
         std::string Flags;
         while (Info >> Key >> Flags)
-            if (Key == "flags:") return std::stoi(Flags, nullptr, 8) & O_ACCMODE;
+            if (Key == "flags:")
+                return std::stoi(Flags, nullptr, 8) & O_ACCMODE;
     }
     return -1;
 }
@@ -58,7 +60,8 @@ TEST(BlockFile, OpenFailuresCarryTheSystemsReason) {
 }
 
 TEST(BlockFile, AFileWithoutReadPermissionIsAccessDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "root opens a file without permissions";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root opens a file without permissions";
     TempDir Dir;
     BlockFile File;
     WriteFile(Dir.Path("locked.inv"), "x");

@@ -132,7 +132,8 @@ TEST(EntryDisplay, FinishingRunsWithSelectionSearchOff) {
     TDisplayFlags Flags;
     int SearchesStarted = 0;
     View.SetSelectionHandler([&] {
-        if (View.SelectionLength() > 0 && Flags.SelectionSearch) ++SearchesStarted;
+        if (View.SelectionLength() > 0 && Flags.SelectionSearch)
+            ++SearchesStarted;
     });
     ShowEntry(TxtFile, 0, 4, View, Flags, "Symbol");
     EXPECT_EQ(SearchesStarted, 0);

@@ -83,8 +83,10 @@ TEST_F(DataSetBuildTest, EveryWordOfEveryDemoRecordFindsIt) {
         for (const TRecordSegment& Segment : Parts.Segments) {
             // A brace marker is the first "@" of a segment and the two bytes after it.
             std::string Text(Segment.Text);
-            if (const size_t At = Text.find('@'); At != std::string::npos) Text.replace(At, 3, " ");
-            if (!Segment.Exclusion) Indexed += " " + Text;
+            if (const size_t At = Text.find('@'); At != std::string::npos)
+                Text.replace(At, 3, " ");
+            if (!Segment.Exclusion)
+                Indexed += " " + Text;
         }
         for (const std::string& Word : TypedWords(Indexed)) {
             Typed.push_back(Word);

@@ -51,7 +51,8 @@ class SearchTest : public ::testing::Test {
         RunSearch(DataSet, Typed, Result, Log);
         Steps Found;
         for (const std::string& Step : Log.Steps)
-            if (Step[0] == ' ') Found.push_back(Step.substr(1, Step.find(' ', 1) - 1));
+            if (Step[0] == ' ')
+                Found.push_back(Step.substr(1, Step.find(' ', 1) - 1));
         return Found;
     }
 

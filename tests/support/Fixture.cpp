@@ -30,7 +30,8 @@ std::string TempDir::Path(std::string_view Name) const {
 void WriteFile(const std::string& Path, std::string_view Bytes) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (!Out) throw std::runtime_error("cannot write " + Path);
+    if (!Out)
+        throw std::runtime_error("cannot write " + Path);
 }
 
 std::string ReadFile(const std::string& Path) {
@@ -67,7 +68,8 @@ TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& 
     const std::string ErrPath = Capture.Path("err");
     const pid_t Child = fork();
     if (Child == 0) {
-        if (!WorkingDir.empty() && chdir(WorkingDir.c_str()) != 0) _exit(126);
+        if (!WorkingDir.empty() && chdir(WorkingDir.c_str()) != 0)
+            _exit(126);
         const int In = open("/dev/null", O_RDONLY);
         const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

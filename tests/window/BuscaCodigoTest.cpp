@@ -45,7 +45,8 @@ std::shared_ptr<TShownBox> DismissNextBox() {
     auto* Poll = new QTimer;
     QObject::connect(Poll, &QTimer::timeout, [Box, Poll] {
         auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (Open == nullptr) return;
+        if (Open == nullptr)
+            return;
         *Box = {Open->windowTitle(), Open->text(), Open->icon(), true};
         Open->accept();
         Poll->stop();
@@ -66,7 +67,8 @@ class TestBuscaCodigo : public QObject {
 
     template <typename T> T* Control(const char* Name) {
         T* Found = Window->findChild<T*>(QString::fromLatin1(Name));
-        if (Found == nullptr) qFatal("no control %s", Name);
+        if (Found == nullptr)
+            qFatal("no control %s", Name);
         return Found;
     }
     QComboBox* cbChave() { return Control<QComboBox>("cbChave"); }

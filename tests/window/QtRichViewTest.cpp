@@ -42,7 +42,8 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RichViewContract, QtProbe);
 
 int main(int argc, char** argv) {
     // The widgets need no screen; listing the tests at build time must work without one too.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,41 @@
+#include "indexer/RecordRules.h"
+
+#include "dataset/TextRecord.h"
+#include "dataset/Windows1252.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr std::string_view kPlaceholders = "\x82\x83\x84\xA6\xFE";
+constexpr size_t kLongestRecord = kRecordReadSize - 1;
+
+std::string CharacterName(char Byte) {
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "U+%04X",
+                  static_cast<unsigned>(Cp1252ToUnicode(static_cast<unsigned char>(Byte))));
+    return Name;
+}
+} // namespace
+
+std::string RecordFault(std::string_view Record) {
+    for (const char Byte : Record) {
+        if (Byte == '\0')
+            return "NUL character";
+        if (Byte == '\r')
+            return "carriage return inside a record";
+        if (kPlaceholders.find(Byte) != std::string_view::npos)
+            return "character " + CharacterName(Byte) +
+                   " is kept for the brace pieces of the display";
+    }
+    if (Record.size() > kLongestRecord)
+        return "record of " + std::to_string(Record.size()) + " bytes, longer than " +
+               std::to_string(kLongestRecord);
+    const size_t CodeEnd = std::min(Record.find_first_of(" |\\"), Record.size());
+    if (CodeEnd == 0)
+        return "empty code: a record begins with its code";
+    for (const char Byte : Record.substr(0, CodeEnd))
+        if (Byte == ',' || static_cast<unsigned char>(Byte) < 0x20)
+            return "the code holds a comma or a control character";
+    return "";
+}
