@@ -1,22 +1,28 @@
-// buscacid-indexar: builds a data set (.dic, .inv, .txt) from a record source file.
+// buscacid-indexar: builds a data set (.dic, .inv, .txt) from a record source file or from the
+// public CID-10 tables.
 
+#include "indexer/DatasusImport.h"
 #include "indexer/RecordSourceBuild.h"
 
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr const char* kUsage =
     "uso: buscacid-indexar FONTE -o SAIDA.dic\n"
+    "     buscacid-indexar --datasus PASTA -o SAIDA.dic\n"
     "\n"
-    "Monta o conjunto de dados SAIDA.dic, SAIDA.inv e SAIDA.txt a partir de um arquivo-fonte de\n"
-    "registros: texto UTF-8, um registro por linha (código, um espaço, título, e segmentos após\n"
-    "\"|\" ou \"\\\"); linhas em branco e linhas que começam com \"#\" são ignoradas.\n"
+    "Monta o conjunto de dados SAIDA.dic, SAIDA.inv e SAIDA.txt:\n"
+    "  FONTE            um arquivo-fonte de registros: texto UTF-8, um registro por linha\n"
+    "                   (código, um espaço, título, e segmentos após \"|\" ou \"\\\"); linhas em\n"
+    "                   branco e linhas que começam com \"#\" são ignoradas;\n"
+    "  --datasus PASTA  as tabelas públicas da CID-10 (CID-10-CAPITULOS.CSV, CID-10-GRUPOS.CSV,\n"
+    "                   CID-10-CATEGORIAS.CSV e CID-10-SUBCATEGORIAS.CSV) que estão na PASTA.\n"
     "Os arquivos só são substituídos quando os três estão completos.\n"
     "\n"
-    "Saída: 0 montado; 1 fonte recusada ou erro de escrita (mensagem arquivo:linha: motivo);\n"
+    "Saída: 0 montado; 1 entrada recusada ou erro de escrita (mensagem arquivo:linha: motivo);\n"
     "2 uso incorreto.\n";
 
 int UsageError(const std::string& Problem) {
@@ -26,27 +32,35 @@ int UsageError(const std::string& Problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> Arguments(argv + 1, argv + argc);
     std::string Source;
+    std::string Tables;
     std::string Output;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+    for (size_t i = 0; i < Arguments.size(); ++i) {
+        const std::string& Argument = Arguments[i];
+        const bool HasValue = i + 1 < Arguments.size();
+        if (Argument == "--help") {
             std::cout << kUsage;
             return 0;
         }
-        if (std::strcmp(argv[i], "-o") == 0) {
-            if (++i == argc)
-                return UsageError("-o pede o caminho do dicionário");
-            Output = argv[i];
-        } else if (Source.empty()) {
-            Source = argv[i];
-        } else {
-            return UsageError(std::string("argumento a mais: ") + argv[i]);
-        }
+        if (Argument == "-o" && HasValue)
+            Output = Arguments[++i];
+        else if (Argument == "--datasus" && HasValue)
+            Tables = Arguments[++i];
+        else if (Argument == "-o" || Argument == "--datasus")
+            return UsageError(Argument + " pede um valor");
+        else if (Source.empty() && Argument[0] != '-')
+            Source = Argument;
+        else
+            return UsageError("argumento a mais: " + Argument);
     }
-    if (Source.empty() || Output.empty())
-        return UsageError("faltam a fonte ou a saída");
+    if (Output.empty() || Source.empty() == Tables.empty())
+        return UsageError("dê uma fonte ou --datasus PASTA, e -o SAIDA.dic");
     try {
-        BuildFromRecordSource(Source, Output);
+        if (Tables.empty())
+            BuildFromRecordSource(Source, Output);
+        else
+            BuildFromDatasus(Tables, Output);
     } catch (const std::exception& Error) {
         std::cerr << "buscacid-indexar: " << Error.what() << "\n";
         return 1;

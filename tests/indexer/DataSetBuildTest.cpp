@@ -30,33 +30,6 @@ class CodeCollector : public TSearchDisplay {
     std::set<std::string> Codes;
 };
 
-// The words of a text as a person would type them: letter runs, case and accents as written.
-std::vector<std::string> TypedWords(std::string_view Text) {
-    std::vector<std::string> Words;
-    std::string Word;
-    for (const char Byte : std::string(Text) + " ") {
-        const auto Code = static_cast<unsigned char>(Byte);
-        if (std::isalnum(Code) || Code == 0xAA || Code == 0xBA ||
-            (Code >= 0xC0 && Code != 0xD7 && Code != 0xF7)) {
-            Word += Byte;
-        } else if (!Word.empty()) {
-            Words.push_back(Word);
-            Word.clear();
-        }
-    }
-    return Words;
-}
-
-// Small letters for capitals, accented ones included.
-std::string Lower(std::string Word) {
-    for (char& Byte : Word) {
-        const auto Code = static_cast<unsigned char>(Byte);
-        if ((Code >= 'A' && Code <= 'Z') || (Code >= 0xC0 && Code <= 0xDE && Code != 0xD7))
-            Byte = static_cast<char>(Code + 0x20);
-    }
-    return Word;
-}
-
 class DataSetBuildTest : public ::testing::Test {
   protected:
     std::set<std::string> Found(const std::string& Typed) {

@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -90,4 +91,29 @@ TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& 
     Run.Out = ReadFile(OutPath);
     Run.Err = ReadFile(ErrPath);
     return Run;
+}
+
+std::vector<std::string> TypedWords(std::string_view Text) {
+    std::vector<std::string> Words;
+    std::string Word;
+    for (const char Byte : std::string(Text) + " ") {
+        const auto Code = static_cast<unsigned char>(Byte);
+        if (std::isalnum(Code) || Code == 0xAA || Code == 0xBA ||
+            (Code >= 0xC0 && Code != 0xD7 && Code != 0xF7)) {
+            Word += Byte;
+        } else if (!Word.empty()) {
+            Words.push_back(Word);
+            Word.clear();
+        }
+    }
+    return Words;
+}
+
+std::string Lower(std::string Text) {
+    for (char& Byte : Text) {
+        const auto Code = static_cast<unsigned char>(Byte);
+        if ((Code >= 'A' && Code <= 'Z') || (Code >= 0xC0 && Code <= 0xDE && Code != 0xD7))
+            Byte = static_cast<char>(Code + 0x20);
+    }
+    return Text;
 }

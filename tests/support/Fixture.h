@@ -55,3 +55,10 @@ struct TProgramRun {
 // Runs the program Argv[0] with Argv in WorkingDir (the current folder when empty), with no
 // standard input, and waits for it.
 TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir = "");
+
+// The words of a Windows-1252 text as a person would type them: the runs of letters and digits,
+// case and accents as written.
+std::vector<std::string> TypedWords(std::string_view Text);
+
+// Text with its capitals, accented ones included, in small letters.
+std::string Lower(std::string Text);

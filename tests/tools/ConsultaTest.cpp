@@ -167,8 +167,30 @@ TEST(Indexar, RefusesABadSourceNamingItsLine) {
     EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.txt")));
 }
 
+TEST(Indexar, BuildsFromThePublicTablesOrSaysWhyNot) {
+    TempDir Dir;
+    const TProgramRun Missing =
+        RunProgram({BUSCACID_INDEXAR, "--datasus", Dir.Path("none"), "-o", Dir.Path("c.dic")});
+    EXPECT_EQ(Missing.ExitStatus, 1);
+    EXPECT_EQ(Missing.Err,
+              "buscacid-indexar: " + Dir.Path("none/CID-10-CAPITULOS.CSV") + ": File not found\n");
+    WriteFile(Dir.Path("CID-10-CAPITULOS.CSV"), "NUMCAP;CATINIC;CATFIM;DESCRICAO;DESCRABREV;\n");
+    WriteFile(Dir.Path("CID-10-GRUPOS.CSV"), "CATINIC;CATFIM;DESCRICAO;DESCRABREV;\n");
+    WriteFile(Dir.Path("CID-10-CATEGORIAS.CSV"),
+              "CAT;CLASSIF;DESCRICAO;DESCRABREV;REFER;EXCLUIDOS;\nA00;;C\xF3lera;x;;;\n");
+    WriteFile(Dir.Path("CID-10-SUBCATEGORIAS.CSV"),
+              "SUBCAT;CLASSIF;RESTRSEXO;CAUSAOBITO;DESCRICAO;DESCRABREV;REFER;EXCLUIDOS;\n");
+    ASSERT_EQ(RunProgram({BUSCACID_INDEXAR, "--datasus", Dir.Path(""), "-o", Dir.Path("c.dic")})
+                  .ExitStatus,
+              0);
+    EXPECT_EQ(RunProgram({BUSCACID_CONSULTA, "--dic", Dir.Path("c.dic"), "colera"}).Out,
+              "Qtd: 1\n A00       C\xC3\xB3lera\n");
+}
+
 TEST(Indexar, UsageAndHelp) {
     EXPECT_EQ(RunProgram({BUSCACID_INDEXAR}).ExitStatus, 2);
+    EXPECT_EQ(RunProgram({BUSCACID_INDEXAR, "a.fonte", "--datasus", "d", "-o", "c.dic"}).ExitStatus,
+              2);
     EXPECT_EQ(RunProgram({BUSCACID_INDEXAR, "a.fonte"}).ExitStatus, 2);
     EXPECT_EQ(RunProgram({BUSCACID_INDEXAR, "a", "b", "-o", "c"}).ExitStatus, 2);
     const TProgramRun Help = RunProgram({BUSCACID_INDEXAR, "--help"});

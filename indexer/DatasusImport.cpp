@@ -1,0 +1,259 @@
+#include "indexer/DatasusImport.h"
+
+#include "indexer/BuildError.h"
+#include "indexer/DatasusTable.h"
+#include "indexer/RecordRules.h"
+#include "indexer/WordExtraction.h"
+
+#include <map>
+#include <set>
+
+namespace {
+constexpr size_t kCategoryLength = 3;
+constexpr char kDagger = '\x86';
+
+// Table columns, by position in the header.
+enum ChapterColumn { kChapterNumber, kChapterFirst, kChapterLast, kChapterTitle };
+enum GroupColumn { kGroupFirst, kGroupLast, kGroupTitle };
+enum CategoryColumn {
+    kCategoryCode,
+    kCategoryClass,
+    kCategoryTitle,
+    kCategoryShort,
+    kCategoryRefer,
+    kCategoryExcluded
+};
+enum SubcategoryColumn {
+    kSubCode,
+    kSubClass,
+    kSubSex,
+    kSubDeath,
+    kSubTitle,
+    kSubShort,
+    kSubRefer,
+    kSubExcluded
+};
+
+struct TRange {
+    std::string First;
+    std::string Last;
+    std::string Title;
+
+    bool Holds(const std::string& Category) const { return First <= Category && Category <= Last; }
+};
+
+// One entry as the tables give it; codes without their dot.
+struct TEntry {
+    // "file:line" of the row the entry comes from, for its refusal.
+    std::string Source;
+    std::string Title;
+    std::string Class;
+    std::string Sex;
+    std::string Death;
+    std::string Refer;
+    std::vector<std::string> Excluded;
+};
+
+bool IsLetter(char Byte) {
+    return Byte >= 'A' && Byte <= 'Z';
+}
+bool IsDigit(char Byte) {
+    return Byte >= '0' && Byte <= '9';
+}
+
+bool IsCategory(const std::string& Code) {
+    return Code.size() == kCategoryLength && IsLetter(Code[0]) && IsDigit(Code[1]) &&
+           IsDigit(Code[2]);
+}
+
+bool IsCode(const std::string& Code) {
+    return IsCategory(Code.substr(0, kCategoryLength)) &&
+           (Code.size() == kCategoryLength || (Code.size() == 4 && IsDigit(Code[3])));
+}
+
+std::string Printed(const std::string& Code) {
+    return Code.size() > kCategoryLength
+               ? Code.substr(0, kCategoryLength) + "." + Code.substr(kCategoryLength)
+               : Code;
+}
+
+// A table's text as the text file can hold it: the record separators "|" and "\" taken out (one
+// title has a stray "|" inside a word), runs of blanks made one, no blank at either end.
+std::string Clean(const std::string& Text) {
+    std::string Result;
+    for (const char Byte : Text) {
+        if (Byte == '|' || Byte == '\\')
+            continue;
+        if (Byte == ' ' && (Result.empty() || Result.back() == ' '))
+            continue;
+        Result += Byte;
+    }
+    if (!Result.empty() && Result.back() == ' ')
+        Result.pop_back();
+    return Result;
+}
+
+// The paired codes as printed: a dagger for "+", a blank after each comma.
+std::string PairedCodes(const std::string& Refer) {
+    std::string Result;
+    for (const char Byte : Clean(Refer)) {
+        if (Byte == '+')
+            Result += kDagger;
+        else if (Byte == ',')
+            Result += ", ";
+        else
+            Result += Byte;
+    }
+    return Result;
+}
+
+std::vector<std::string> ExcludedCodes(const TDatasusTable& Table, const TTableRow& Row,
+                                       const std::string& Field) {
+    std::vector<std::string> Codes;
+    size_t Start = 0;
+    while (Start < Field.size()) {
+        const size_t End = std::min(Field.find(',', Start), Field.size());
+        const std::string Code = Clean(Field.substr(Start, End - Start));
+        if (!IsCode(Code))
+            Table.Refuse(Row, "excluded code \"" + Code + "\" is not a CID-10 code");
+        Codes.push_back(Code);
+        Start = End + 1;
+    }
+    return Codes;
+}
+
+std::string CheckedCode(const TDatasusTable& Table, const TTableRow& Row, const std::string& Code,
+                        bool CategoryOnly) {
+    if (CategoryOnly ? !IsCategory(Code) : !IsCode(Code))
+        Table.Refuse(Row, "\"" + Code + "\" is not a CID-10 " +
+                              std::string(CategoryOnly ? "category" : "code"));
+    return Code;
+}
+
+std::vector<TRange> ReadRanges(const std::string& Dir, const std::string& FileName,
+                               const std::vector<std::string>& Header, size_t FirstColumn,
+                               size_t TitleColumn) {
+    const TDatasusTable Table = ReadDatasusTable(Dir, FileName, Header);
+    std::vector<TRange> Ranges;
+    for (const TTableRow& Row : Table.Rows)
+        Ranges.push_back({CheckedCode(Table, Row, Row.Fields[FirstColumn], true),
+                          CheckedCode(Table, Row, Row.Fields[FirstColumn + 1], true),
+                          Clean(Row.Fields[TitleColumn])});
+    return Ranges;
+}
+
+const TRange* Innermost(const std::vector<TRange>& Ranges, const std::string& Category) {
+    const TRange* Found = nullptr;
+    for (const TRange& Range : Ranges)
+        if (Range.Holds(Category) && (Found == nullptr || Range.First > Found->First ||
+                                      (Range.First == Found->First && Range.Last < Found->Last)))
+            Found = &Range;
+    return Found;
+}
+} // namespace
+
+std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir) {
+    const std::vector<TRange> Chapters = ReadRanges(
+        Dir, "CID-10-CAPITULOS.CSV", {"NUMCAP", "CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
+        kChapterFirst, kChapterTitle);
+    const std::vector<TRange> Groups =
+        ReadRanges(Dir, "CID-10-GRUPOS.CSV", {"CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
+                   kGroupFirst, kGroupTitle);
+
+    std::map<std::string, TEntry> Entries;
+    const TDatasusTable Categories =
+        ReadDatasusTable(Dir, "CID-10-CATEGORIAS.CSV",
+                         {"CAT", "CLASSIF", "DESCRICAO", "DESCRABREV", "REFER", "EXCLUIDOS"});
+    for (const TTableRow& Row : Categories.Rows) {
+        const std::string Code =
+            CheckedCode(Categories, Row, Clean(Row.Fields[kCategoryCode]), true);
+        const TEntry Entry{Categories.Path + ":" + std::to_string(Row.Line),
+                           Clean(Row.Fields[kCategoryTitle]),
+                           Clean(Row.Fields[kCategoryClass]),
+                           "",
+                           "",
+                           Row.Fields[kCategoryRefer],
+                           ExcludedCodes(Categories, Row, Row.Fields[kCategoryExcluded])};
+        if (!Entries.emplace(Code, Entry).second)
+            Categories.Refuse(Row, "code " + Code + " appears twice");
+    }
+    const TDatasusTable Subcategories =
+        ReadDatasusTable(Dir, "CID-10-SUBCATEGORIAS.CSV",
+                         {"SUBCAT", "CLASSIF", "RESTRSEXO", "CAUSAOBITO", "DESCRICAO", "DESCRABREV",
+                          "REFER", "EXCLUIDOS"});
+    std::set<std::string> SubcategoryCodes;
+    for (const TTableRow& Row : Subcategories.Rows) {
+        const std::string Code =
+            CheckedCode(Subcategories, Row, Clean(Row.Fields[kSubCode]), false);
+        if (!SubcategoryCodes.insert(Code).second)
+            Subcategories.Refuse(Row, "code " + Code + " appears twice");
+        TEntry& Entry = Entries[Code];
+        // A category without subcategories stands in this table too: its flags join its entry.
+        const auto Fill = [](std::string& Field, const std::string& Value) {
+            if (Field.empty())
+                Field = Value;
+        };
+        Fill(Entry.Source, Subcategories.Path + ":" + std::to_string(Row.Line));
+        Fill(Entry.Title, Clean(Row.Fields[kSubTitle]));
+        Fill(Entry.Class, Clean(Row.Fields[kSubClass]));
+        Fill(Entry.Sex, Clean(Row.Fields[kSubSex]));
+        Fill(Entry.Death, Clean(Row.Fields[kSubDeath]));
+        Fill(Entry.Refer, Row.Fields[kSubRefer]);
+        if (Entry.Excluded.empty())
+            Entry.Excluded = ExcludedCodes(Subcategories, Row, Row.Fields[kSubExcluded]);
+    }
+
+    std::vector<TIndexedRecord> Records;
+    for (const auto& [Code, Entry] : Entries) {
+        const std::string Category = Code.substr(0, kCategoryLength);
+        std::string Text = Printed(Code) + " " + Entry.Title;
+        std::vector<std::string> Segments;
+        for (const TRange& Chapter : Chapters)
+            if (Chapter.Holds(Category))
+                Segments.push_back(Chapter.Title + " (" + Chapter.First + "-" + Chapter.Last + ")");
+        if (const TRange* Group = Innermost(Groups, Category))
+            Segments.push_back("Grupo " + Group->First + "-" + Group->Last + ": " + Group->Title);
+        if (Code.size() > kCategoryLength && Entries.count(Category) > 0)
+            Segments.push_back("Categoria " + Category + ": " + Entries.at(Category).Title);
+        if (Entry.Sex == "F" || Entry.Sex == "M")
+            Segments.push_back(std::string("Somente para o sexo ") +
+                               (Entry.Sex == "F" ? "feminino" : "masculino"));
+        if (Entry.Death == "N")
+            Segments.push_back("N\xE3o deve ser usado como causa b\xE1sica de \xF3"
+                               "bito");
+        const std::string Paired = PairedCodes(Entry.Refer);
+        if (Entry.Class == "+")
+            Segments.push_back(std::string("C\xF3"
+                                           "digo de etiologia (") +
+                               kDagger + ")" +
+                               (Paired.empty() ? "" : "; manifesta\xE7\xE3o em " + Paired));
+        else if (Entry.Class == "*")
+            Segments.push_back("C\xF3"
+                               "digo de manifesta\xE7\xE3o (*)" +
+                               (Paired.empty() ? std::string() : "; etiologia em " + Paired));
+        else if (!Paired.empty())
+            Segments.push_back("Ver tamb\xE9m " + Paired);
+        // The first segment always counts as an inclusion: exclusions need one before them.
+        if (Segments.empty() && !Entry.Excluded.empty())
+            Segments.emplace_back();
+        for (const std::string& Segment : Segments)
+            Text += "|" + Segment;
+        for (size_t i = 0; i < Entry.Excluded.size(); ++i) {
+            const std::string& Excluded = Entry.Excluded[i];
+            Text += (i == 0 ? "\\" : "|") + Printed(Excluded);
+            if (const auto Found = Entries.find(Excluded); Found != Entries.end())
+                Text += " " + Found->second.Title;
+        }
+        TIndexedRecord Record{Text, {}};
+        AppendCodeWords(Printed(Code), Record.Words);
+        AppendTextWords(Entry.Title, Record.Words);
+        if (const std::string Fault = RecordFault(Record.Text); !Fault.empty())
+            throw BuildError(Entry.Source + ": " + Fault);
+        Records.push_back(std::move(Record));
+    }
+    return Records;
+}
+
+void BuildFromDatasus(const std::string& Dir, const std::string& DicPath) {
+    WriteDataSet(DicPath, ImportDatasusTables(Dir));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "indexer/DataSetWriter.h"
+
+#include <string>
+#include <vector>
+
+// The entries of the public CID-10 tables in Dir (CID-10-CAPITULOS.CSV, CID-10-GRUPOS.CSV,
+// CID-10-CATEGORIAS.CSV, CID-10-SUBCATEGORIAS.CSV): one per category and subcategory, in code
+// order, each category before its subcategories; a three-character code found in both the category
+// and the subcategory table is one entry. The head is the printed code ("A00.0") and the title; the
+// inclusion segments give the chapter, the innermost group, the category of a subcategory, one sex
+// only, not to be used as the basic cause of death, and the dagger or asterisk classification with
+// its paired codes; the exclusion section names each excluded code with its title. An entry is
+// found by its code, its category and the words of its title only. Raises BuildError
+// "file:line: reason".
+std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir);
+
+// Builds the data set DicPath (with its .txt and .inv) from the tables in Dir; nothing is written
+// when it raises BuildError.
+void BuildFromDatasus(const std::string& Dir, const std::string& DicPath);

@@ -1,0 +1,86 @@
+#include "indexer/DatasusTable.h"
+
+#include "dataset/BlockFile.h"
+#include "dataset/InOutError.h"
+#include "indexer/BuildError.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+std::string ReadWhole(const std::string& Path) {
+    try {
+        BlockFile File;
+        File.Open(Path);
+        std::string Bytes(static_cast<size_t>(File.Size()), '\0');
+        Bytes.resize(File.ReadUpTo(0, Bytes.data(), Bytes.size()));
+        return Bytes;
+    } catch (const InOutError& Error) {
+        throw BuildError(Path + ": " + Error.what());
+    }
+}
+
+std::vector<std::string> SplitFields(std::string_view Line) {
+    std::vector<std::string> Fields;
+    size_t Start = 0;
+    for (size_t End; (End = Line.find(';', Start)) != std::string_view::npos; Start = End + 1)
+        Fields.emplace_back(Line.substr(Start, End - Start));
+    // The ";" after the last field ends it; text after the last ";" is a field of its own.
+    if (Start < Line.size())
+        Fields.emplace_back(Line.substr(Start));
+    return Fields;
+}
+
+std::string Joined(const std::vector<std::string>& Names) {
+    std::string Line;
+    for (const std::string& Name : Names)
+        Line += Name + ";";
+    return Line;
+}
+} // namespace
+
+void TDatasusTable::Refuse(const TTableRow& Row, const std::string& Reason) const {
+    throw BuildError(Path + ":" + std::to_string(Row.Line) + ": " + Reason);
+}
+
+TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
+                               const std::vector<std::string>& Header) {
+    TDatasusTable Table{(std::filesystem::path(Dir) / FileName).string(), {}};
+    const std::string Bytes = ReadWhole(Table.Path);
+    std::string_view Rest = Bytes;
+    bool HeaderSeen = false;
+    for (size_t Line = 1; !Rest.empty(); ++Line) {
+        const size_t End = std::min(Rest.find('\n'), Rest.size());
+        std::string_view Text = Rest.substr(0, End);
+        Rest.remove_prefix(std::min(End + 1, Rest.size()));
+        if (!Text.empty() && Text.back() == '\r')
+            Text.remove_suffix(1);
+        const TTableRow Row{Line, SplitFields(Text)};
+        // ISO-8859-1 and Windows-1252 agree on every byte but the controls 0x80 to 0x9F.
+        for (const char Byte : Text) {
+            const auto Code = static_cast<unsigned char>(Byte);
+            if ((Code >= 0x80 && Code <= 0x9F) || Code == 0 || (Code < 0x20 && Code != '\t')) {
+                char Reason[64];
+                std::snprintf(Reason, sizeof Reason, "byte 0x%02X is a control character, not text",
+                              Code);
+                Table.Refuse(Row, Reason);
+            }
+        }
+        if (!HeaderSeen) {
+            if (Row.Fields != Header)
+                Table.Refuse(Row, "the header must be " + Joined(Header));
+            HeaderSeen = true;
+            continue;
+        }
+        if (Text.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (Row.Fields.size() < Header.size())
+            Table.Refuse(Row, std::to_string(Row.Fields.size()) + " fields where " +
+                                  std::to_string(Header.size()) + " are needed");
+        Table.Rows.push_back(Row);
+    }
+    if (!HeaderSeen)
+        throw BuildError(Table.Path + ":1: the header must be " + Joined(Header));
+    return Table;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One row of a public CID-10 table, with its line number in the file.
+struct TTableRow {
+    size_t Line = 0;
+    std::vector<std::string> Fields; // Windows-1252
+};
+
+// A public CID-10 table read whole: ISO-8859-1 text, ";" between fields and after the last one,
+// no quoting (a '"' belongs to its field), lines ended by CR LF or LF, the last one with or without
+// its line end, blank lines skipped.
+struct TDatasusTable {
+    std::string Path;
+    std::vector<TTableRow> Rows;
+
+    // Raises BuildError "Path:line: Reason" for Row.
+    [[noreturn]] void Refuse(const TTableRow& Row, const std::string& Reason) const;
+};
+
+// Reads Dir/FileName, whose first line must name the columns Header in order, and whose rows must
+// each have at least as many fields. Raises BuildError "path:line: reason" for a missing file, a
+// wrong header, a short row, or a byte that is a control character of ISO-8859-1.
+TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
+                               const std::vector<std::string>& Header);
