@@ -1,7 +1,9 @@
 #include "dataset/PostingList.h"
 
 #include "dataset/InOutError.h"
+#include "dataset/PostingUnion.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -57,40 +59,44 @@ void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& O
 }
 
 namespace {
-// Unions built from 2^Rank word lists, ranks strictly falling from bottom to top, like the digits
-// of a binary counter: each word's list is merged with unions of its own size, never into one
-// growing union, so a prefix of many words costs a logarithmic number of passes over each offset
-// instead of one pass over the whole union per word.
-class UnionStack {
-  public:
-    void Push(TPostingList List) {
-        int Rank = 0;
-        while (!Levels_.empty() && Levels_.back().first == Rank) {
-            MergePostings(Levels_.back().second, List, Merged_);
-            std::swap(List, Merged_);
-            Levels_.pop_back();
-            ++Rank;
-        }
-        Levels_.emplace_back(Rank, std::move(List));
-    }
-
-    TPostingList Union() {
-        TPostingList Result;
-        while (!Levels_.empty()) {
-            MergePostings(Levels_.back().second, Result, Merged_);
-            std::swap(Result, Merged_);
-            Levels_.pop_back();
-        }
-        return Result;
-    }
-
-  private:
-    std::vector<std::pair<int, TPostingList>> Levels_;
-    TPostingList Merged_;
-};
-
 bool BeginsWith(std::string_view Word, std::string_view Prefix) {
     return Word.substr(0, Prefix.size()) == Prefix;
+}
+
+// The lists of the dictionary positions First to Last - 1. The inverted file stores the lists in
+// dictionary order, so the lists of a run of words lie together: they are taken from one read of
+// the bytes from the lowest postings offset to the end of the list at the highest. A list that
+// does not lie wholly in those bytes is read on its own, which reports its fault.
+std::vector<TPostingList> ReadPostingRun(const TWordIndex& Dictionary, const BlockFile& InvFile,
+                                         int32_t First, int32_t Last) {
+    int32_t Lowest = Dictionary.Items[First].Value;
+    int32_t Highest = Lowest;
+    for (int32_t Pos = First; Pos < Last; ++Pos) {
+        Lowest = std::min(Lowest, Dictionary.Items[Pos].Value);
+        Highest = std::max(Highest, Dictionary.Items[Pos].Value);
+    }
+    if (Lowest < 0)
+        throw InOutError(kNegativeSeek);
+    TPostingList HighestList;
+    ReadPostings(InvFile, Highest, HighestList);
+    const int64_t Entry = sizeof(int32_t);
+    const int64_t SpanBytes = int64_t{Highest} - Lowest + Entry * (1 + int64_t(HighestList.size()));
+    std::vector<int32_t> Span(static_cast<size_t>((SpanBytes + Entry - 1) / Entry));
+    InvFile.ReadExactly(Lowest, Span.data(), static_cast<size_t>(SpanBytes));
+
+    std::vector<TPostingList> Lists(static_cast<size_t>(Last - First));
+    for (int32_t Pos = First; Pos < Last; ++Pos) {
+        const int64_t At = int64_t{Dictionary.Items[Pos].Value} - Lowest;
+        const auto Index = static_cast<size_t>(At / Entry);
+        TPostingList& List = Lists[static_cast<size_t>(Pos - First)];
+        if (At % Entry == 0 && At + Entry <= SpanBytes && Span[Index] >= 0 &&
+            At + Entry * (1 + int64_t{Span[Index]}) <= SpanBytes)
+            List.assign(Span.begin() + std::ptrdiff_t(Index + 1),
+                        Span.begin() + std::ptrdiff_t(Index + 1 + size_t(Span[Index])));
+        else
+            ReadPostings(InvFile, Dictionary.Items[Pos].Value, List);
+    }
+    return Lists;
 }
 } // namespace
 
@@ -98,16 +104,15 @@ void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile,
                   std::string_view QueryWord, TPostingList& Out) {
     const std::string_view Prefix =
         QueryWord.substr(0, QueryWord.empty() ? 0 : QueryWord.size() - 1);
-    int32_t FoundPos = 0;
+    int32_t First = 0;
     int32_t FoundValue = 0;
-    IndexFind(Dictionary, Prefix, FoundPos, FoundValue);
-    UnionStack Unions;
-    for (; FoundPos >= 1 && FoundPos <= Dictionary.Count() &&
-           BeginsWith(Dictionary.Items[FoundPos].Word, Prefix);
-         ++FoundPos) {
-        TPostingList WordList;
-        ReadPostings(InvFile, Dictionary.Items[FoundPos].Value, WordList);
-        Unions.Push(std::move(WordList));
+    IndexFind(Dictionary, Prefix, First, FoundValue);
+    int32_t Last = std::max(First, 1);
+    while (Last <= Dictionary.Count() && BeginsWith(Dictionary.Items[Last].Word, Prefix))
+        ++Last;
+    if (First < 1 || Last == First) {
+        Out.clear();
+        return;
     }
-    Out = Unions.Union();
+    Out = UnionOfPostings(ReadPostingRun(Dictionary, InvFile, First, Last));
 }

@@ -134,6 +134,24 @@ TEST_F(PostingFileTest, PrefixStopsAtADamagedList) {
               "Read beyond end of file");
 }
 
+// Offsets that are odd, shared, or out of order in the file still give each word its own list.
+TEST_F(PostingFileTest, PrefixOverListsAtAnyOffsets) {
+    InvertedBytes Inv;
+    const int32_t A = Inv.Add({3, 9});
+    const int32_t B = Inv.Add({1, 9, 20});
+    const std::string Shifted = "x" + Inv.Bytes() + "yy";
+    const auto C = static_cast<int32_t>(Shifted.size());
+    Open(Shifted + Int32Bytes(1) + Int32Bytes(5));
+    IndexInit(Dictionary, 5);
+    IndexInsert(Dictionary, "DA", B + 1);
+    IndexInsert(Dictionary, "DB", A + 1);
+    IndexInsert(Dictionary, "DC", B + 1);
+    IndexInsert(Dictionary, "DD", C);
+    EXPECT_EQ(Expand("D*"), (List{1, 3, 5, 9, 20}));
+    IndexInsert(Dictionary, "DE", -8);
+    EXPECT_EQ(ThrownMessage([&] { Expand("D*"); }), "I/O error 131");
+}
+
 // The union must be exactly what merging each word's list into one growing union gives.
 TEST_F(PostingFileTest, PrefixUnionEqualsWordByWordMerging) {
     std::srand(11);
@@ -145,7 +163,10 @@ TEST_F(PostingFileTest, PrefixUnionEqualsWordByWordMerging) {
             for (int Length = 1 + std::rand() % 4; Length > 0; --Length)
                 Word += static_cast<char>('A' + std::rand() % 3);
             List Offsets;
-            for (int32_t Offset = std::rand() % 50; Offset < 3000; Offset += 1 + std::rand() % 400)
+            // Small gaps give dense unions, large ones sparse unions.
+            const int Gap = Round % 2 == 0 ? 400 : 400000;
+            for (int32_t Offset = std::rand() % 50; Offset < 3000 * (Gap / 400);
+                 Offset += 1 + std::rand() % Gap)
                 Offsets.push_back(Offset);
             Words.emplace(Word, Offsets);
         }
