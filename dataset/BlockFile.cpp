@@ -31,13 +31,13 @@ void BlockFile::Open(const std::string& Path) {
     Descriptor_ = Descriptor;
 }
 
-int64_t BlockFile::Size() const {
+TFileState BlockFile::State() const {
     if (Descriptor_ < 0)
         throw InOutError(kFileNotOpen);
     struct stat Status {};
     if (fstat(Descriptor_, &Status) != 0)
         RaiseSystemError(errno);
-    return Status.st_size;
+    return {Status.st_dev, Status.st_ino, Status.st_size, Status.st_mtim};
 }
 
 size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {

@@ -3,6 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
+#include <time.h>
+
+// What tells one state of a file from another: which file it is, its size and when it last
+// changed.
+struct TFileState {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    int64_t Size = -1;
+    timespec Modified{};
+
+    bool operator==(const TFileState& Other) const {
+        return Device == Other.Device && Inode == Other.Inode && Size == Other.Size &&
+               Modified.tv_sec == Other.Modified.tv_sec && Modified.tv_nsec == Other.Modified.tv_nsec;
+    }
+};
 
 // A data file opened once for positioned reads of bytes, and only for reading: the program never
 // writes its data files, and a data set on read-only media must open. Every read gives its own
@@ -21,8 +37,11 @@ class BlockFile {
     void Open(const std::string& Path);
     bool IsOpen() const { return Descriptor_ >= 0; }
 
-    // The file's size now: the file may change while it is open.
-    int64_t Size() const;
+    // The file's state now: the file may change while it is open.
+    TFileState State() const;
+
+    // The file's size now.
+    int64_t Size() const { return State().Size; }
 
     // Reads exactly Count bytes at Offset into Buffer. A negative Offset raises "I/O error 131";
     // fewer bytes than asked for raises "Read beyond end of file".

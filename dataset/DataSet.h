@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/BlockFile.h"
+#include "dataset/InvertedFile.h"
 #include "dataset/WordIndex.h"
 
 #include <cstdint>
@@ -19,5 +20,5 @@ struct TDataSet {
     // Every dictionary word with its postings offset.
     TWordIndex Dictionary;
     BlockFile TxtFile;
-    BlockFile InvFile;
+    TInvertedFile InvFile;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dataset/BlockFile.h"
+#include "dataset/InvertedFile.h"
 #include "dataset/WordIndex.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -11,10 +12,26 @@
 // list is stored as its count followed by its offsets (FORMAT.md); in memory the count is the size.
 using TPostingList = std::vector<int32_t>;
 
-// Replaces List with the list stored at Offset in InvFile. A count that is negative or runs past
-// the end of the file raises "Read beyond end of file" before anything is allocated for it; a
-// negative Offset raises "I/O error 131"; a file that is not open, "I/O error 103".
-void ReadPostings(const BlockFile& InvFile, int32_t Offset, TPostingList& List);
+// A list as the inverted file holds it, read where it lies: Count little-endian offsets, which
+// need not be aligned in memory.
+struct TPostingView {
+    const unsigned char* Bytes = nullptr;
+    size_t Count = 0;
+
+    int32_t operator[](size_t Index) const {
+        int32_t Offset;
+        std::memcpy(&Offset, Bytes + Index * sizeof Offset, sizeof Offset);
+        return Offset;
+    }
+};
+
+// The list stored at Offset in InvFile. A count that is negative or runs past the end of the file
+// raises "Read beyond end of file"; a negative Offset raises "I/O error 131"; a file that is not
+// open, "I/O error 103".
+TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset);
+
+// Replaces List with the list stored at Offset in InvFile; raises what PostingsAt raises.
+void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& List);
 
 // Out := the offsets that are in both A and B. Out must be neither A nor B.
 void IntersectPostings(const TPostingList& A, const TPostingList& B, TPostingList& Out);
@@ -25,5 +42,5 @@ void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& O
 // Out := the union of the lists of every dictionary word that begins with QueryWord less its last
 // byte (the caller's "*"); "*" alone takes every word. Out is written only when the union is
 // complete. Raises what ReadPostings raises.
-void ExpandPrefix(const TWordIndex& Dictionary, const BlockFile& InvFile,
+void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
                   std::string_view QueryWord, TPostingList& Out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -9,11 +10,12 @@ namespace {
 constexpr int64_t kBitsPerWord = 64;
 
 // Merged pairwise as a binary counter: level k holds the union of 2^k lists.
-TPostingList MergedUnion(const std::vector<TPostingList>& Lists) {
+TPostingList MergedUnion(const std::vector<TPostingView>& Lists) {
     std::vector<std::pair<int, TPostingList>> Levels;
     TPostingList Merged;
-    for (const TPostingList& List : Lists) {
-        TPostingList Carry = List;
+    for (const TPostingView& List : Lists) {
+        TPostingList Carry(List.Count);
+        std::memcpy(Carry.data(), List.Bytes, List.Count * sizeof(int32_t));
         int Rank = 0;
         for (; !Levels.empty() && Levels.back().first == Rank; ++Rank) {
             MergePostings(Levels.back().second, Carry, Merged);
@@ -30,11 +32,11 @@ TPostingList MergedUnion(const std::vector<TPostingList>& Lists) {
     return Result;
 }
 
-TPostingList MarkedUnion(const std::vector<TPostingList>& Lists, int64_t Lowest, int64_t Range) {
+TPostingList MarkedUnion(const std::vector<TPostingView>& Lists, int64_t Lowest, int64_t Range) {
     std::vector<uint64_t> Marks(static_cast<size_t>((Range + kBitsPerWord - 1) / kBitsPerWord));
-    for (const TPostingList& List : Lists)
-        for (const int32_t Offset : List) {
-            const auto Bit = static_cast<uint64_t>(int64_t{Offset} - Lowest);
+    for (const TPostingView& List : Lists)
+        for (size_t i = 0; i < List.Count; ++i) {
+            const auto Bit = static_cast<uint64_t>(int64_t{List[i]} - Lowest);
             Marks[Bit / kBitsPerWord] |= uint64_t{1} << (Bit % kBitsPerWord);
         }
     TPostingList Result;
@@ -46,12 +48,13 @@ TPostingList MarkedUnion(const std::vector<TPostingList>& Lists, int64_t Lowest,
 }
 } // namespace
 
-TPostingList UnionOfPostings(const std::vector<TPostingList>& Lists) {
+TPostingList UnionOfPostings(const std::vector<TPostingView>& Lists) {
     int64_t Total = 0;
     int64_t Lowest = std::numeric_limits<int64_t>::max();
     int64_t Highest = std::numeric_limits<int64_t>::min();
-    for (const TPostingList& List : Lists)
-        for (const int32_t Offset : List) {
+    for (const TPostingView& List : Lists)
+        for (size_t i = 0; i < List.Count; ++i) {
+            const int32_t Offset = List[i];
             ++Total;
             Lowest = std::min<int64_t>(Lowest, Offset);
             Highest = std::max<int64_t>(Highest, Offset);
@@ -59,7 +62,7 @@ TPostingList UnionOfPostings(const std::vector<TPostingList>& Lists) {
     if (Total == 0)
         return {};
     const int64_t Range = Highest - Lowest + 1;
-    // The bitmap costs a bit per offset of the range, the merges a word per offset and level: the
+    // The bitmap costs a bit per offset of its range, the merges a word per offset and level: the
     // bitmap wins while it is no larger than the offsets themselves.
     if (Range <= Total * kBitsPerWord)
         return MarkedUnion(Lists, Lowest, Range);

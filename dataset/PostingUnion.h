@@ -8,5 +8,5 @@
 // list as merging the lists one after another into a growing union. A dense union (offsets close
 // together for their number) is marked in a bitmap over its range; a sparse one is merged pairwise
 // like the digits of a binary counter, so that no offset takes part in more than log2(lists)
-// merges. Either way the work grows with the offsets read, not with their square.
-TPostingList UnionOfPostings(const std::vector<TPostingList>& Lists);
+// merges. Either way the work grows with the offsets read, not with the union times the lists.
+TPostingList UnionOfPostings(const std::vector<TPostingView>& Lists);

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev
+  # The benchmarks, and the engines they are measured against.
+  libbenchmark-dev libsqlite3-dev libxapian-dev sqlite3
   qt6-base-dev
   # "Arial" is served by Liberation Sans; DejaVu Sans draws the brace pieces that join across rows.
   fonts-liberation fonts-dejavu-core

@@ -18,6 +18,7 @@ void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList
 }
 
 void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList) {
+    DataSet.InvFile.Refresh();
     std::string CurrentWord;
     NextWord(Query, CurrentWord);
     EvaluateWord(DataSet, CurrentWord, ResultList);

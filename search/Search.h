@@ -36,7 +36,8 @@ struct TSearchResult {
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List);
 
 // ResultList := the entries that hold every word of Query (in normal form, not empty). Every word
-// is evaluated, also once the result has become empty.
+// is evaluated, also once the result has become empty. The inverted file is read again first when
+// it changed on disk.
 void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList);
 
 // The search of the typed text: normalises it, evaluates its words, counts the entries found and

@@ -33,7 +33,7 @@ class PostingFileTest : public ::testing::Test {
     }
 
     TempDir Dir;
-    BlockFile InvFile;
+    TInvertedFile InvFile;
     TWordIndex Dictionary;
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+// Each part of the benchmark program registers its benchmarks; main runs them all in one run, so
+// that every ratio compares figures measured together.
+void RegisterQueryBenchmarks();
+void RegisterWindowBenchmarks();
+void RegisterGrowthBenchmarks();
+void RegisterProcessBenchmarks();

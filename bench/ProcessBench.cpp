@@ -1,0 +1,52 @@
+// Whole processes, start to exit: the terminal tool against the sqlite3 shell and grep.
+
+#include "bench/BenchDataSets.h"
+#include "bench/BenchRegistry.h"
+#include "bench/OtherEngines.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+void Run(const std::vector<std::string>& Argv) {
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> Arguments;
+    for (const std::string& Argument : Argv)
+        Arguments.push_back(const_cast<char*>(Argument.c_str()));
+    Arguments.push_back(nullptr);
+    pid_t Child = 0;
+    if (posix_spawnp(&Child, Arguments[0], &Actions, nullptr, Arguments.data(), environ) != 0)
+        std::abort();
+    posix_spawn_file_actions_destroy(&Actions);
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+}
+
+void RegisterProcess(const std::string& Name, std::vector<std::string> Argv) {
+    benchmark::RegisterBenchmark(("process/" + Name).c_str(), [Argv](benchmark::State& State) {
+        for (auto _ : State)
+            Run(Argv);
+    })->UseRealTime();
+}
+} // namespace
+
+void RegisterProcessBenchmarks() {
+    const SqliteEngine& Sqlite = FullSqlite();
+    const std::string Dic = FullDataSet().DicPath;
+    RegisterProcess("buscacid-consulta febre", {BUSCACID_CONSULTA_PATH, "--dic", Dic, "febre"});
+    RegisterProcess("sqlite3 shell, FTS5 febre",
+                    {"sqlite3", Sqlite.Path(),
+                     "SELECT rowid FROM entries WHERE entries MATCH '" +
+                         SqliteEngine::MatchExpression({"FEBRE"}) + "' ORDER BY rowid"});
+    RegisterProcess("grep -c -i febre over the text file",
+                    {"grep", "-c", "-i", "febre", Dic.substr(0, Dic.size() - 4) + ".txt"});
+}

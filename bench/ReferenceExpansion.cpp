@@ -1,0 +1,20 @@
+#include "bench/ReferenceExpansion.h"
+
+void ReferenceExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
+                           std::string_view QueryWord, TPostingList& Out) {
+    const std::string_view Prefix = QueryWord.substr(0, QueryWord.size() - 1);
+    int32_t FoundPos = 0;
+    int32_t FoundValue = 0;
+    IndexFind(Dictionary, Prefix, FoundPos, FoundValue);
+    TPostingList Accumulator;
+    TPostingList WordList;
+    TPostingList MergeList;
+    while (FoundPos >= 1 && FoundPos <= Dictionary.Count() &&
+           Dictionary.Items[FoundPos].Word.compare(0, Prefix.size(), Prefix) == 0) {
+        ReadPostings(InvFile, Dictionary.Items[FoundPos].Value, WordList);
+        MergePostings(Accumulator, WordList, MergeList);
+        Accumulator = MergeList;
+        ++FoundPos;
+    }
+    Out = Accumulator;
+}

@@ -1,0 +1,47 @@
+#include "bench/OtherEngines.h"
+
+#include <xapian.h>
+
+XapianEngine::XapianEngine(const TBenchDataSet& DataSet) : DataSet_(DataSet) {
+    const std::string Path = BenchFolder() + "/xapian";
+    {
+        Xapian::WritableDatabase Writable(Path, Xapian::DB_CREATE_OR_OVERWRITE);
+        for (const TIndexedRecord& Record : DataSet.Records) {
+            Xapian::Document Document;
+            for (const std::string& Word : Record.Words)
+                Document.add_boolean_term(Word);
+            Writable.add_document(Document);
+        }
+        Writable.commit();
+    }
+    Database_ = std::make_unique<Xapian::Database>(Path);
+}
+
+XapianEngine::~XapianEngine() = default;
+
+TPostingList XapianEngine::Search(const std::vector<std::string>& Words) {
+    std::vector<Xapian::Query> Parts;
+    for (const std::string& Word : Words) {
+        if (Word == "*")
+            Parts.push_back(Xapian::Query::MatchAll);
+        else if (Word.back() == '*')
+            Parts.emplace_back(Xapian::Query::OP_WILDCARD, Word.substr(0, Word.size() - 1));
+        else
+            Parts.emplace_back(Word);
+    }
+    Xapian::Enquire Enquire(*Database_);
+    Enquire.set_query(Xapian::Query(Xapian::Query::OP_AND, Parts.begin(), Parts.end()));
+    Enquire.set_weighting_scheme(Xapian::BoolWeight());
+    Enquire.set_docid_order(Xapian::Enquire::ASCENDING);
+    const Xapian::MSet Matches = Enquire.get_mset(0, Database_->get_doccount());
+    TPostingList Found;
+    Found.reserve(Matches.size());
+    for (Xapian::MSetIterator Match = Matches.begin(); Match != Matches.end(); ++Match)
+        Found.push_back(DataSet_.Offsets[*Match - 1]);
+    return Found;
+}
+
+XapianEngine& FullXapian() {
+    static XapianEngine Engine(FullDataSet());
+    return Engine;
+}
