@@ -18,8 +18,8 @@ TEST(InvertedFile, ReadsTheFileAgainOnlyOnceItChanged) {
     TempDir Dir;
     WriteFile(Dir.Path("cid.inv"), "abcd");
     // The rewrite below must not fall within the clock tick of this write.
-    std::filesystem::last_write_time(Dir.Path("cid.inv"), std::filesystem::file_time_type::clock::now() -
-                                                              std::chrono::hours(1));
+    std::filesystem::last_write_time(
+        Dir.Path("cid.inv"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     TInvertedFile File;
     File.Open(Dir.Path("cid.inv"));
     EXPECT_EQ(BytesOf(File, 1, 3), "bcd");

@@ -3,6 +3,7 @@
 #include "window/BuscaCodigo.h"
 #include "indexer/RecordSourceBuild.h"
 #include "support/Fixture.h"
+#include "support/HostileDataSets.h"
 #include "window/Program.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -31,30 +33,33 @@ const char* const kSource = "A00 C\xC3\xB3lera|Nota: ver A01.|a@<@|b@#@comum|c@>
                             "A01.0 Febre tif\xC3\xB3ide\n"
                             "AB Curto\n";
 
-// What a message box showed before the test dismissed it.
-struct TShownBox {
+// Dismisses the next modal message box as soon as it opens, while it lives, and keeps what the
+// box showed.
+class BoxCatcher {
+  public:
+    BoxCatcher() {
+        QObject::connect(&Poll, &QTimer::timeout, [this] {
+            auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (Open == nullptr)
+                return;
+            Title = Open->windowTitle();
+            Text = Open->text();
+            Icon = Open->icon();
+            Shown = true;
+            Open->accept();
+            Poll.stop();
+        });
+        Poll.start(10);
+    }
+
     QString Title;
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     bool Shown = false;
-};
 
-// Dismisses the next modal message box as soon as it opens, and keeps what it showed.
-std::shared_ptr<TShownBox> DismissNextBox() {
-    auto Box = std::make_shared<TShownBox>();
-    auto* Poll = new QTimer;
-    QObject::connect(Poll, &QTimer::timeout, [Box, Poll] {
-        auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (Open == nullptr)
-            return;
-        *Box = {Open->windowTitle(), Open->text(), Open->icon(), true};
-        Open->accept();
-        Poll->stop();
-        Poll->deleteLater();
-    });
-    Poll->start(10);
-    return Box;
-}
+  private:
+    QTimer Poll;
+};
 
 } // namespace
 
@@ -318,13 +323,13 @@ class TestBuscaCodigo : public QObject {
 
     void ReadFailureShowsTheErrorBoxAndTheWindowGoesOn() {
         WriteFile(Dir->Path("cid.inv"), Int32Bytes(3));
-        const std::shared_ptr<TShownBox> Box = DismissNextBox();
+        const BoxCatcher Box;
         Search(QStringLiteral("colera"));
-        QVERIFY(Box->Shown);
-        QCOMPARE(Box->Text, QStringLiteral("Read beyond end of file."));
-        QCOMPARE(Box->Icon, QMessageBox::Critical);
-        QCOMPARE(Box->Title, QCoreApplication::applicationName().left(1) +
-                                 QCoreApplication::applicationName().mid(1).toLower());
+        QVERIFY(Box.Shown);
+        QCOMPARE(Box.Text, QStringLiteral("Read beyond end of file."));
+        QCOMPARE(Box.Icon, QMessageBox::Critical);
+        QCOMPARE(Box.Title, QCoreApplication::applicationName().left(1) +
+                                QCoreApplication::applicationName().mid(1).toLower());
         QCOMPARE(Label4()->text(), QStringLiteral("..."));
         Search(QStringLiteral("  "));
         QCOMPARE(Label4()->text(), QString());
@@ -333,10 +338,10 @@ class TestBuscaCodigo : public QObject {
     void DamagedDictionaryOpensTheWindowWithWhatWasLoaded() {
         Window.reset();
         WriteFile(Dir->Path("cid.dic"), "2 0\r\nCURTO,x\r\n");
-        const std::shared_ptr<TShownBox> Box = DismissNextBox();
+        const BoxCatcher Box;
         OpenWindow();
-        QVERIFY(Box->Shown);
-        QCOMPARE(Box->Text, QStringLiteral("'x' is not a valid integer value."));
+        QVERIFY(Box.Shown);
+        QCOMPARE(Box.Text, QStringLiteral("'x' is not a valid integer value."));
         QVERIFY(Window->isVisible());
         Search(QStringLiteral("curto"));
         QCOMPARE(Label4()->text(), QStringLiteral("0"));
@@ -345,15 +350,52 @@ class TestBuscaCodigo : public QObject {
         cbChave()->hidePopup();
     }
 
+    void DamagedDataSets_data() {
+        QTest::addColumn<int>("Index");
+        for (size_t i = 0; i < HostileDataSets().size(); ++i)
+            QTest::newRow(HostileDataSets()[i].Name) << int(i);
+    }
+
+    // Every damaged data set is answered by its message; the window goes on and searches again.
+    void DamagedDataSets() {
+        QFETCH(int, Index);
+        const THostileDataSet& Case = HostileDataSets()[static_cast<size_t>(Index)];
+        Window.reset();
+        WriteFile(Dir->Path("cid.dic"), Case.Dictionary);
+        WriteFile(Dir->Path("cid.inv"), Case.Inverted);
+        std::filesystem::remove(Dir->Path("cid.txt"));
+        if (Case.Folder) {
+            std::filesystem::create_directory(Dir->Path("cid.txt"));
+            const BoxCatcher Missing;
+            QCOMPARE(RunBuscacid({QString::fromStdString(Dir->Path("cid.dic"))}), 0);
+            QCOMPARE(Missing.Text, QStringLiteral("Arquivo ") +
+                                       QString::fromStdString(Dir->Path("cid.txt")) +
+                                       QStringLiteral(" n\u00E3o encontrado"));
+            return;
+        }
+        WriteFile(Dir->Path("cid.txt"), Case.Text);
+        {
+            const BoxCatcher Opening;
+            OpenWindow();
+            QCOMPARE(Opening.Text, QString::fromStdString(Case.WindowOpenBox));
+        }
+        const BoxCatcher Searching;
+        Search(QString::fromLatin1(Case.Query));
+        QCOMPARE(Searching.Text, QString::fromStdString(Case.WindowSearchBox));
+        QCOMPARE(Label4()->text(), QString::fromStdString(Case.WindowCount));
+        Search(QStringLiteral(" "));
+        QCOMPARE(Label4()->text(), QString());
+    }
+
     void MissingFileShowsItsMessageAndEndsWithStatusZero() {
         Window.reset();
-        const std::shared_ptr<TShownBox> Box = DismissNextBox();
+        const BoxCatcher Box;
         const QString Missing = QString::fromStdString(Dir->Path("nada.dic"));
         QCOMPARE(RunBuscacid({Missing}), 0);
-        QVERIFY(Box->Shown);
-        QCOMPARE(Box->Text,
+        QVERIFY(Box.Shown);
+        QCOMPARE(Box.Text,
                  QStringLiteral("Arquivo ") + Missing + QStringLiteral(" n\u00E3o encontrado"));
-        QCOMPARE(Box->Icon, QMessageBox::NoIcon);
+        QCOMPARE(Box.Icon, QMessageBox::NoIcon);
         for (QWidget* TopLevel : QApplication::topLevelWidgets())
             QVERIFY(dynamic_cast<TBuscaCodigo*>(TopLevel) == nullptr);
     }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in build-fuzz/ (or $FUZZ_DIR) and runs each for SECONDS (default 20)
+# from a seed corpus made of the demo data set. A crash fails the run and leaves its input in
+# build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+build_dir=${FUZZ_DIR:-build-fuzz}
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUSCACID_BENCH=OFF \
+  -DBUILD_TESTING=OFF -DBUSCACID_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build_dir" --target fuzzers demo_dataset
+
+corpus=$build_dir/corpus
+demo=$build_dir/demo/cid10n4a
+rm -rf "$corpus/seed"
+mkdir -p "$corpus/seed" "$build_dir/crashes"
+seed() { mkdir -p "$corpus/seed/$1"; cat > "$corpus/seed/$1/$2"; }
+
+seed fuzz_dictionary demo < "$demo.dic"
+{ cat "$demo.dic"; printf '\n@@INV@@\n'; cat "$demo.inv"; } | seed fuzz_postings demo
+awk -v dir="$corpus/seed/fuzz_render" 'BEGIN { RS = "\r\n"; system("mkdir -p " dir) }
+  NF { file = sprintf("%s/r%04d", dir, NR); printf "%c%s", 4, $0 > file; close(file) }' "$demo.txt"
+tail -n +2 "$demo.dic" | cut -d, -f1 | head -n 400 | awk -v dir="$corpus/seed/fuzz_search" \
+  'BEGIN { system("mkdir -p " dir) } { file = sprintf("%s/w%04d", dir, NR); printf "%s", tolower($0) > file; close(file) }'
+seed fuzz_record_source demo < demo/cid10-demo.fonte
+tables=../shared/datasus
+index=0
+for table in CID-10-CAPITULOS CID-10-GRUPOS CID-10-CATEGORIAS CID-10-SUBCATEGORIAS; do
+  if [ -f "$tables/$table.CSV" ]; then
+    { printf "\\$(printf '%03o' "$index")"; head -n 60 "$tables/$table.CSV"; } | seed fuzz_csv "$table"
+  fi
+  index=$((index + 1))
+done
+[ -d "$corpus/seed/fuzz_csv" ] || printf '\003SUBCAT;CLASSIF;RESTRSEXO;CAUSAOBITO;DESCRICAO;DESCRABREV;REFER;EXCLUIDOS;\nA001;;;;x;x;;;\n' | seed fuzz_csv minimal
+
+failed=0
+for target in fuzz_csv fuzz_dictionary fuzz_postings fuzz_record_source fuzz_render fuzz_search; do
+  mkdir -p "$corpus/run/$target"
+  echo "== $target: $seconds s"
+  if ! "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$build_dir/crashes/$target-" \
+      "$corpus/run/$target" "$corpus/seed/$target" 2>"$build_dir/$target.log"; then
+    tail -n 40 "$build_dir/$target.log"
+    failed=1
+  fi
+  grep -E '^(stat::number_of_executed_units|Done)' "$build_dir/$target.log" || true
+done
+exit $failed

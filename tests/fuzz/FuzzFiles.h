@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A file in memory holding Bytes, reachable by Path while the object lives: the fuzzers hand the
+// engine real files without touching the disk.
+class MemoryFile {
+  public:
+    explicit MemoryFile(std::string_view Bytes);
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    ~MemoryFile();
+
+    const std::string& Path() const { return Path_; }
+
+  private:
+    int Descriptor_;
+    std::string Path_;
+};
+
+// A folder of this process's own, for fuzzers whose input is several files with fixed names.
+const std::string& FuzzFolder();
