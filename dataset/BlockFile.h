@@ -16,7 +16,8 @@ struct TFileState {
 
     bool operator==(const TFileState& Other) const {
         return Device == Other.Device && Inode == Other.Inode && Size == Other.Size &&
-               Modified.tv_sec == Other.Modified.tv_sec && Modified.tv_nsec == Other.Modified.tv_nsec;
+               Modified.tv_sec == Other.Modified.tv_sec &&
+               Modified.tv_nsec == Other.Modified.tv_nsec;
     }
 };
 

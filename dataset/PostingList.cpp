@@ -20,10 +20,14 @@ TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
             static_cast<size_t>(Count)};
 }
 
-void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& List) {
-    const TPostingView View = PostingsAt(InvFile, Offset);
+void CopyPostings(const TPostingView& View, TPostingList& List) {
     List.resize(View.Count);
-    std::memcpy(List.data(), View.Bytes, View.Count * sizeof(int32_t));
+    if (View.Count > 0)
+        std::memcpy(List.data(), View.Bytes, View.Count * sizeof(int32_t));
+}
+
+void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& List) {
+    CopyPostings(PostingsAt(InvFile, Offset), List);
 }
 
 void IntersectPostings(const TPostingList& A, const TPostingList& B, TPostingList& Out) {

@@ -30,6 +30,9 @@ struct TPostingView {
 // open, "I/O error 103".
 TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset);
 
+// Replaces List with the offsets of View.
+void CopyPostings(const TPostingView& View, TPostingList& List);
+
 // Replaces List with the list stored at Offset in InvFile; raises what PostingsAt raises.
 void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& List);
 

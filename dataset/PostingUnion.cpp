@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -14,8 +13,8 @@ TPostingList MergedUnion(const std::vector<TPostingView>& Lists) {
     std::vector<std::pair<int, TPostingList>> Levels;
     TPostingList Merged;
     for (const TPostingView& List : Lists) {
-        TPostingList Carry(List.Count);
-        std::memcpy(Carry.data(), List.Bytes, List.Count * sizeof(int32_t));
+        TPostingList Carry;
+        CopyPostings(List, Carry);
         int Rank = 0;
         for (; !Levels.empty() && Levels.back().first == Rank; ++Rank) {
             MergePostings(Levels.back().second, Carry, Merged);

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev
+  # The sanitizer build of the tests and the fuzzers.
+  clang libclang-rt-14-dev
   # The benchmarks, and the engines they are measured against.
   libbenchmark-dev libsqlite3-dev libxapian-dev sqlite3
   qt6-base-dev

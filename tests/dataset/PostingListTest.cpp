@@ -117,6 +117,17 @@ TEST_F(PostingFileTest, PrefixTakesTheRunOfWordsThatBeginWithIt) {
     EXPECT_EQ(Expand("DOR?"), (List{10, 20, 30, 50}));
 }
 
+// Regression: an empty list copied with memcpy handed it a null pointer (found by fuzzing; the
+// sanitizer build reports it).
+TEST_F(PostingFileTest, EmptyListsInAnyUnionAndAnyRead) {
+    OpenWords({{"DA", {}}, {"DB", {1}}, {"DC", {}}, {"DD", {2000000}}, {"EA", {}}});
+    EXPECT_EQ(Expand("D*"), (List{1, 2000000}));
+    EXPECT_EQ(Expand("E*"), List{});
+    List Fresh;
+    ReadPostings(InvFile, Dictionary.Items[1].Value, Fresh);
+    EXPECT_EQ(Fresh, List{});
+}
+
 TEST_F(PostingFileTest, PrefixOverAnEmptyDictionaryIsEmpty) {
     OpenWords({});
     EXPECT_EQ(Expand("*"), List{});
