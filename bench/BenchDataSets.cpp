@@ -33,8 +33,8 @@ TIndexedRecord Copied(const TIndexedRecord& Record, size_t Copy) {
         return Record;
     const std::string Suffix = std::to_string(Copy);
     const size_t CodeEnd = Record.Text.find(' ');
-    TIndexedRecord Result{Record.Text.substr(0, CodeEnd) + "/" + Suffix + Record.Text.substr(CodeEnd),
-                          {}};
+    TIndexedRecord Result{
+        Record.Text.substr(0, CodeEnd) + "/" + Suffix + Record.Text.substr(CodeEnd), {}};
     for (const std::string& Word : Record.Words)
         Result.Words.push_back(Word.size() >= kLongWord ? Word + "#" + Suffix : Word);
     Result.Words.push_back(IndexForm(Result.Text.substr(0, Result.Text.find(' '))));
@@ -55,7 +55,7 @@ TBenchDataSet Written(std::vector<TIndexedRecord> Records, const std::string& Na
 
 std::vector<TIndexedRecord> ClassificationRecords() {
     if (HasPublicTables())
-        return ImportDatasusTables(BUSCACID_DATASUS_DIR);
+        return ImportDatasusTables(BUSCACID_DATASUS_DIR, StandardVariants());
     const std::vector<TIndexedRecord> Demo = DemoRecords();
     std::vector<TIndexedRecord> Records;
     for (size_t i = 0; i < kClassificationEntries; ++i)
@@ -64,15 +64,25 @@ std::vector<TIndexedRecord> ClassificationRecords() {
 }
 } // namespace
 
+namespace {
+// The folder lives as long as the process and is removed with everything in it at the end.
+struct TOwnFolder {
+    std::string Path;
+    ~TOwnFolder() { std::filesystem::remove_all(Path); }
+};
+
+std::string MadeFolder() {
+    std::string Template =
+        (std::filesystem::temp_directory_path() / "buscacid-bench-XXXXXX").string();
+    if (mkdtemp(Template.data()) == nullptr)
+        std::abort();
+    return Template;
+}
+} // namespace
+
 std::string BenchFolder() {
-    static const std::string Folder = [] {
-        std::string Template = (std::filesystem::temp_directory_path() / "buscacid-bench-XXXXXX").string();
-        if (mkdtemp(Template.data()) == nullptr)
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(BenchFolder()); });
-        return Template;
-    }();
-    return Folder;
+    static const TOwnFolder Folder{MadeFolder()};
+    return Folder.Path;
 }
 
 std::string FullDataSetOrigin() {

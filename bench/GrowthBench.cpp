@@ -11,7 +11,9 @@
 #include <memory>
 
 namespace {
-const TBenchDataSet& Sized(int Factor) { return Factor == 1 ? FullDataSet() : GrownDataSet(Factor); }
+const TBenchDataSet& Sized(int Factor) {
+    return Factor == 1 ? FullDataSet() : GrownDataSet(Factor);
+}
 } // namespace
 
 void RegisterGrowthBenchmarks() {
@@ -30,11 +32,12 @@ void RegisterGrowthBenchmarks() {
             }
         });
         for (const char* Query : {"DE", "A*", "*"})
-            benchmark::RegisterBenchmark((Size + Query).c_str(), [DataSet, Query](benchmark::State& State) {
-                TPostingList Result;
-                for (auto _ : State)
-                    EvaluateQuery(*DataSet, Query, Result);
-                State.SetLabel(std::to_string(Result.size()) + " entries");
-            });
+            benchmark::RegisterBenchmark(
+                (Size + Query).c_str(), [DataSet, Query](benchmark::State& State) {
+                    TPostingList Result;
+                    for (auto _ : State)
+                        EvaluateQuery(*DataSet, Query, Result);
+                    State.SetLabel(std::to_string(Result.size()) + " entries");
+                });
     }
 }

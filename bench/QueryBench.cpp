@@ -112,34 +112,37 @@ void RegisterQueryBenchmarks() {
         const std::vector<std::string> Words = WordsOf(Query.Typed);
         TPostingList Ours;
         EvaluateQuery(DataSet, NormaliseQuery(Query.Typed), Ours);
-        const bool Same = ReferenceEvaluate(DataSet, Words) == Ours && Sqlite.Search(Words) == Ours &&
-                          Xapian.Search(Words) == Ours;
+        const bool Same = ReferenceEvaluate(DataSet, Words) == Ours &&
+                          Sqlite.Search(Words) == Ours && Xapian.Search(Words) == Ours;
         if (!Same) {
             std::fprintf(stderr, "the engines disagree on %s\n", Query.Typed);
             std::exit(1);
         }
-        const std::string Name = std::string("query/") + Query.Name + " (" +
-                                 std::to_string(Ours.size()) + " entries)/";
-        benchmark::RegisterBenchmark((Name + "buscacid").c_str(), [&DataSet, Query](benchmark::State& State) {
-            const std::string Normal = NormaliseQuery(Query.Typed);
-            TPostingList Result;
-            for (auto _ : State)
-                EvaluateQuery(DataSet, Normal, Result);
-        });
+        const std::string Name =
+            std::string("query/") + Query.Name + " (" + std::to_string(Ours.size()) + " entries)/";
+        benchmark::RegisterBenchmark((Name + "buscacid").c_str(),
+                                     [&DataSet, Query](benchmark::State& State) {
+                                         const std::string Normal = NormaliseQuery(Query.Typed);
+                                         TPostingList Result;
+                                         for (auto _ : State)
+                                             EvaluateQuery(DataSet, Normal, Result);
+                                     });
         if (Words.back().back() == '*')
-            benchmark::RegisterBenchmark((Name + "word-by-word union").c_str(),
-                                         [&DataSet, Words](benchmark::State& State) {
-                                             for (auto _ : State)
-                                                 benchmark::DoNotOptimize(ReferenceEvaluate(DataSet, Words));
-                                         });
-        benchmark::RegisterBenchmark((Name + "SQLite FTS5").c_str(), [&Sqlite, Words](benchmark::State& State) {
-            for (auto _ : State)
-                benchmark::DoNotOptimize(Sqlite.Search(Words));
-        });
-        benchmark::RegisterBenchmark((Name + "Xapian").c_str(), [&Xapian, Words](benchmark::State& State) {
-            for (auto _ : State)
-                benchmark::DoNotOptimize(Xapian.Search(Words));
-        });
+            benchmark::RegisterBenchmark(
+                (Name + "word-by-word union").c_str(), [&DataSet, Words](benchmark::State& State) {
+                    for (auto _ : State)
+                        benchmark::DoNotOptimize(ReferenceEvaluate(DataSet, Words));
+                });
+        benchmark::RegisterBenchmark((Name + "SQLite FTS5").c_str(),
+                                     [&Sqlite, Words](benchmark::State& State) {
+                                         for (auto _ : State)
+                                             benchmark::DoNotOptimize(Sqlite.Search(Words));
+                                     });
+        benchmark::RegisterBenchmark((Name + "Xapian").c_str(),
+                                     [&Xapian, Words](benchmark::State& State) {
+                                         for (auto _ : State)
+                                             benchmark::DoNotOptimize(Xapian.Search(Words));
+                                     });
     }
 
     for (const std::string& Typed :

@@ -36,9 +36,10 @@ SqliteEngine::SqliteEngine(const TBenchDataSet& DataSet)
     }
     sqlite3_finalize(Insert);
     Check(Database_, sqlite3_exec(Database_, "COMMIT;", nullptr, nullptr, nullptr));
-    Check(Database_, sqlite3_prepare_v2(Database_,
-                                        "SELECT rowid FROM entries WHERE entries MATCH ? ORDER BY rowid",
-                                        -1, &Match_, nullptr));
+    Check(Database_,
+          sqlite3_prepare_v2(Database_,
+                             "SELECT rowid FROM entries WHERE entries MATCH ? ORDER BY rowid", -1,
+                             &Match_, nullptr));
     Check(Database_, sqlite3_prepare_v2(Database_, "SELECT rowid FROM entries ORDER BY rowid", -1,
                                         &All_, nullptr));
 }
@@ -69,7 +70,8 @@ TPostingList SqliteEngine::Search(const std::vector<std::string>& Words) {
     TPostingList Found;
     int Status;
     while ((Status = sqlite3_step(Statement)) == SQLITE_ROW)
-        Found.push_back(DataSet_.Offsets[static_cast<size_t>(sqlite3_column_int64(Statement, 0) - 1)]);
+        Found.push_back(
+            DataSet_.Offsets[static_cast<size_t>(sqlite3_column_int64(Statement, 0) - 1)]);
     Check(Database_, Status);
     sqlite3_reset(Statement);
     return Found;

@@ -59,17 +59,19 @@ TBuscaCodigo& FullWindow() {
 } // namespace
 
 void RegisterWindowBenchmarks() {
-    benchmark::RegisterBenchmark("entry/render and finish, in-memory view", [](benchmark::State& State) {
-        MemoryRichView View;
-        RenderEntry(State, View);
-    });
+    benchmark::RegisterBenchmark("entry/render and finish, in-memory view",
+                                 [](benchmark::State& State) {
+                                     MemoryRichView View;
+                                     RenderEntry(State, View);
+                                 });
     benchmark::RegisterBenchmark("entry/render and finish, Qt view", [](benchmark::State& State) {
         QTextEdit Edit;
         Edit.setFont(QFont(QStringLiteral("Arial"), 9));
         QtRichView View(Edit);
         RenderEntry(State, View);
     });
-    benchmark::RegisterBenchmark("window/dictionary list filled and opened", [](benchmark::State& State) {
+    benchmark::RegisterBenchmark("window/dictionary list filled and opened", [](benchmark::State&
+                                                                                    State) {
         auto* Button = FullWindow().findChild<QToolButton*>(QStringLiteral("bAtivaDicionario"));
         auto* Box = FullWindow().findChild<QComboBox*>(QStringLiteral("cbChave"));
         for (auto _ : State) {

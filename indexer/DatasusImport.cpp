@@ -152,7 +152,8 @@ const TRange* Innermost(const std::vector<TRange>& Ranges, const std::string& Ca
 }
 } // namespace
 
-std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir) {
+std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
+                                                const TIndexVariants& Variants) {
     const std::vector<TRange> Chapters = ReadRanges(
         Dir, "CID-10-CAPITULOS.CSV", {"NUMCAP", "CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
         kChapterFirst, kChapterTitle);
@@ -245,8 +246,11 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir) {
                 Text += " " + Found->second.Title;
         }
         TIndexedRecord Record{Text, {}};
+        std::vector<std::string> TitleWords;
+        AppendTextWords(Entry.Title, TitleWords);
         AppendCodeWords(Printed(Code), Record.Words);
-        AppendTextWords(Entry.Title, Record.Words);
+        Record.Words.insert(Record.Words.end(), TitleWords.begin(), TitleWords.end());
+        AppendVariants(Variants, TitleWords, Record.Words);
         if (const std::string Fault = RecordFault(Record.Text); !Fault.empty())
             throw BuildError(Entry.Source + ": " + Fault);
         Records.push_back(std::move(Record));
@@ -254,6 +258,7 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir) {
     return Records;
 }
 
-void BuildFromDatasus(const std::string& Dir, const std::string& DicPath) {
-    WriteDataSet(DicPath, ImportDatasusTables(Dir));
+void BuildFromDatasus(const std::string& Dir, const std::string& DicPath,
+                      const TIndexVariants& Variants) {
+    WriteDataSet(DicPath, ImportDatasusTables(Dir, Variants));
 }

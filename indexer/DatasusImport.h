@@ -1,6 +1,7 @@
 #pragma once
 
 #include "indexer/DataSetWriter.h"
+#include "indexer/IndexVariants.h"
 
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 // inclusion segments give the chapter, the innermost group, the category of a subcategory, one sex
 // only, not to be used as the basic cause of death, and the dagger or asterisk classification with
 // its paired codes; the exclusion section names each excluded code with its title. An entry is
-// found by its code, its category and the words of its title only. Raises BuildError
-// "file:line: reason".
-std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir);
+// found by its code, its category and the words of its title with their Variants only. Raises
+// BuildError "file:line: reason".
+std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
+                                                const TIndexVariants& Variants);
 
 // Builds the data set DicPath (with its .txt and .inv) from the tables in Dir; nothing is written
 // when it raises BuildError.
-void BuildFromDatasus(const std::string& Dir, const std::string& DicPath);
+void BuildFromDatasus(const std::string& Dir, const std::string& DicPath,
+                      const TIndexVariants& Variants);

@@ -1,14 +1,21 @@
 #include "indexer/RecordSourceBuild.h"
 
+#include "dataset/RecordLayout.h"
 #include "indexer/DataSetWriter.h"
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
 
-void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath) {
+void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath,
+                           const TIndexVariants& Variants) {
     std::vector<TIndexedRecord> Records;
     for (std::string& Text : ReadRecordSource(SourcePath)) {
         TIndexedRecord Record{std::move(Text), {}};
         AppendRecordWords(Record.Text, Record.Words);
+        const std::string_view Head = SplitRecord(Record.Text).Head;
+        std::vector<std::string> TitleWords;
+        if (const size_t Blank = Head.find(' '); Blank != std::string_view::npos)
+            AppendTextWords(Head.substr(Blank + 1), TitleWords);
+        AppendVariants(Variants, TitleWords, Record.Words);
         Records.push_back(std::move(Record));
     }
     WriteDataSet(DicPath, Records);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "indexer/IndexVariants.h"
+
 #include <string>
 
 // Builds the data set DicPath (with its .txt and .inv) from the record source at SourcePath; each
-// record is found by the words of AppendRecordWords. Raises BuildError; nothing is written then.
-void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath);
+// record is found by the words of AppendRecordWords and their Variants. Raises BuildError; nothing
+// is written then.
+void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath,
+                           const TIndexVariants& Variants);

@@ -42,7 +42,7 @@ for target in fuzz_csv fuzz_dictionary fuzz_postings fuzz_record_source fuzz_ren
   if ! "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
       -print_final_stats=1 -artifact_prefix="$build_dir/crashes/$target-" \
       "$corpus/run/$target" "$corpus/seed/$target" 2>"$build_dir/$target.log"; then
-    tail -n 40 "$build_dir/$target.log"
+    grep -E -A 25 'ERROR|runtime error|deadly signal' "$build_dir/$target.log" | head -n 60
     failed=1
   fi
   grep -E '^(stat::number_of_executed_units|Done)' "$build_dir/$target.log" || true

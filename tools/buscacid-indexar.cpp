@@ -11,8 +11,8 @@
 
 namespace {
 constexpr const char* kUsage =
-    "uso: buscacid-indexar FONTE -o SAIDA.dic\n"
-    "     buscacid-indexar --datasus PASTA -o SAIDA.dic\n"
+    "uso: buscacid-indexar [--no-variants] [--siglas ARQUIVO]... FONTE -o SAIDA.dic\n"
+    "     buscacid-indexar [--no-variants] [--siglas ARQUIVO]... --datasus PASTA -o SAIDA.dic\n"
     "\n"
     "Monta o conjunto de dados SAIDA.dic, SAIDA.inv e SAIDA.txt:\n"
     "  FONTE            um arquivo-fonte de registros: texto UTF-8, um registro por linha\n"
@@ -20,6 +20,13 @@ constexpr const char* kUsage =
     "                   branco e linhas que começam com \"#\" são ignoradas;\n"
     "  --datasus PASTA  as tabelas públicas da CID-10 (CID-10-CAPITULOS.CSV, CID-10-GRUPOS.CSV,\n"
     "                   CID-10-CATEGORIAS.CSV e CID-10-SUBCATEGORIAS.CSV) que estão na PASTA.\n"
+    "Cada entrada é achada pelas palavras como estão escritas e também pelas formas que se "
+    "digitam:\n"
+    "o singular de um plural (\"lesão\" acha \"Lesões\"), a grafia de 2009 (\"suprarrenal\" acha\n"
+    "\"supra-renal\") e as siglas clínicas da lista do projeto (\"avc\", \"dpoc\", ...).\n"
+    "  --siglas ARQUIVO  acrescenta as siglas do ARQUIVO (UTF-8, uma por linha: a sigla e as\n"
+    "                   palavras que abrevia)\n"
+    "  --no-variants    só as palavras como estão escritas, sem singulares, grafias nem siglas\n"
     "Os arquivos só são substituídos quando os três estão completos.\n"
     "\n"
     "Saída: 0 montado; 1 entrada recusada ou erro de escrita (mensagem arquivo:linha: motivo);\n"
@@ -36,6 +43,8 @@ int main(int argc, char** argv) {
     std::string Source;
     std::string Tables;
     std::string Output;
+    bool Literal = false;
+    std::vector<std::string> AcronymFiles;
     for (size_t i = 0; i < Arguments.size(); ++i) {
         const std::string& Argument = Arguments[i];
         const bool HasValue = i + 1 < Arguments.size();
@@ -47,7 +56,11 @@ int main(int argc, char** argv) {
             Output = Arguments[++i];
         else if (Argument == "--datasus" && HasValue)
             Tables = Arguments[++i];
-        else if (Argument == "-o" || Argument == "--datasus")
+        else if (Argument == "--siglas" && HasValue)
+            AcronymFiles.push_back(Arguments[++i]);
+        else if (Argument == "--no-variants")
+            Literal = true;
+        else if (Argument == "-o" || Argument == "--datasus" || Argument == "--siglas")
             return UsageError(Argument + " pede um valor");
         else if (Source.empty() && Argument[0] != '-')
             Source = Argument;
@@ -56,11 +69,18 @@ int main(int argc, char** argv) {
     }
     if (Output.empty() || Source.empty() == Tables.empty())
         return UsageError("dê uma fonte ou --datasus PASTA, e -o SAIDA.dic");
+    if (Literal && !AcronymFiles.empty())
+        return UsageError("--siglas não vale com --no-variants");
     try {
+        TIndexVariants Variants = Literal ? TIndexVariants{false, {}} : StandardVariants();
+        for (const std::string& File : AcronymFiles) {
+            const std::vector<TAcronym> More = ReadAcronyms(File);
+            Variants.Acronyms.insert(Variants.Acronyms.end(), More.begin(), More.end());
+        }
         if (Tables.empty())
-            BuildFromRecordSource(Source, Output);
+            BuildFromRecordSource(Source, Output, Variants);
         else
-            BuildFromDatasus(Tables, Output);
+            BuildFromDatasus(Tables, Output, Variants);
     } catch (const std::exception& Error) {
         std::cerr << "buscacid-indexar: " << Error.what() << "\n";
         return 1;

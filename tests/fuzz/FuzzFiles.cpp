@@ -15,14 +15,24 @@ MemoryFile::~MemoryFile() {
     close(Descriptor_);
 }
 
+namespace {
+// The folder lives as long as the process and is removed with everything in it at the end. (An
+// atexit handler would run after the path's own destructor and read freed memory.)
+struct TOwnFolder {
+    std::string Path;
+    ~TOwnFolder() { std::filesystem::remove_all(Path); }
+};
+
+std::string MadeFolder() {
+    std::string Template =
+        (std::filesystem::temp_directory_path() / "buscacid-fuzz-XXXXXX").string();
+    if (mkdtemp(Template.data()) == nullptr)
+        std::abort();
+    return Template;
+}
+} // namespace
+
 const std::string& FuzzFolder() {
-    static const std::string Folder = [] {
-        std::string Template =
-            (std::filesystem::temp_directory_path() / "buscacid-fuzz-XXXXXX").string();
-        if (mkdtemp(Template.data()) == nullptr)
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(FuzzFolder()); });
-        return Template;
-    }();
-    return Folder;
+    static const TOwnFolder Folder{MadeFolder()};
+    return Folder.Path;
 }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
               i == Replaced ? std::string_view(reinterpret_cast<const char*>(Data) + 1, Size - 1)
                             : std::string_view(kTables[i].Valid));
     try {
-        for (const TIndexedRecord& Record : ImportDatasusTables(FuzzFolder()))
+        for (const TIndexedRecord& Record : ImportDatasusTables(FuzzFolder(), StandardVariants()))
             if (!RecordFault(Record.Text).empty())
                 __builtin_trap();
     } catch (const BuildError&) {

@@ -44,7 +44,7 @@ class DataSetBuildTest : public ::testing::Test {
 };
 
 TEST_F(DataSetBuildTest, EveryWordOfEveryDemoRecordFindsIt) {
-    BuildFromRecordSource(kDemoSource, Dir.Path("demo.dic"));
+    BuildFromRecordSource(kDemoSource, Dir.Path("demo.dic"), StandardVariants());
     ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("demo.dic")}), std::nullopt);
     const std::vector<std::string> Records = ReadRecordSource(kDemoSource);
     ASSERT_GE(Records.size(), 150u);
@@ -72,7 +72,7 @@ TEST_F(DataSetBuildTest, EveryWordOfEveryDemoRecordFindsIt) {
 }
 
 TEST_F(DataSetBuildTest, HyphenatedWordsAreFoundWholeAndByTheirParts) {
-    BuildFromRecordSource(kDemoSource, Dir.Path("demo.dic"));
+    BuildFromRecordSource(kDemoSource, Dir.Path("demo.dic"), StandardVariants());
     ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("demo.dic")}), std::nullopt);
     for (const char* Typed :
          {"n\xE3o-insulino-dependente", "NAO-INSULINO-DEPENDENTE", "insulino", "dependente"})
@@ -83,13 +83,15 @@ TEST_F(DataSetBuildTest, HyphenatedWordsAreFoundWholeAndByTheirParts) {
 
 TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
     WriteFile(Dir.Path("good.fonte"), "A00 C\xC3\xB3lera\nA01 Febre\n");
-    BuildFromRecordSource(Dir.Path("good.fonte"), Dir.Path("cid.dic"));
+    BuildFromRecordSource(Dir.Path("good.fonte"), Dir.Path("cid.dic"), StandardVariants());
     const std::string Before = ReadFile(Dir.Path("cid.dic")) + ReadFile(Dir.Path("cid.inv")) +
                                ReadFile(Dir.Path("cid.txt"));
     WriteFile(Dir.Path("bad.fonte"), "A00 C\xC3\xB3lera\nB00 Herpes\nB01 \xFF\n");
-    EXPECT_EQ(
-        ThrownMessage([&] { BuildFromRecordSource(Dir.Path("bad.fonte"), Dir.Path("cid.dic")); }),
-        Dir.Path("bad.fonte") + ":3: not UTF-8");
+    EXPECT_EQ(ThrownMessage([&] {
+                  BuildFromRecordSource(Dir.Path("bad.fonte"), Dir.Path("cid.dic"),
+                                        StandardVariants());
+              }),
+              Dir.Path("bad.fonte") + ":3: not UTF-8");
     EXPECT_EQ(ReadFile(Dir.Path("cid.dic")) + ReadFile(Dir.Path("cid.inv")) +
                   ReadFile(Dir.Path("cid.txt")),
               Before);
@@ -101,7 +103,7 @@ TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
 
 TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
     WriteFile(Dir.Path("s.fonte"), "B1 Dor dor|x@<@y\\z\nA1 Dor\n");
-    BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"));
+    BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), TIndexVariants{false, {}});
     EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n");
     EXPECT_EQ(ReadFile(Dir.Path("cid.dic")), "5 2\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
     EXPECT_EQ(ReadFile(Dir.Path("cid.inv")), Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) +
@@ -111,12 +113,16 @@ TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
 }
 
 TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {
-    EXPECT_EQ(ThrownMessage([&] { BuildFromRecordSource(Dir.Path("none"), Dir.Path("cid.dic")); }),
+    EXPECT_EQ(ThrownMessage([&] {
+                  BuildFromRecordSource(Dir.Path("none"), Dir.Path("cid.dic"), StandardVariants());
+              }),
               Dir.Path("none") + ": File not found");
     WriteFile(Dir.Path("s.fonte"), "A1 Dor\n");
-    EXPECT_EQ(
-        ThrownMessage([&] { BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("no/cid.dic")); }),
-        Dir.Path("no/cid.txt") + ": File not found");
+    EXPECT_EQ(ThrownMessage([&] {
+                  BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("no/cid.dic"),
+                                        StandardVariants());
+              }),
+              Dir.Path("no/cid.txt") + ": File not found");
 }
 
 // A build that stops before it commits, as an interrupted one does, leaves nothing behind.

@@ -59,7 +59,8 @@ std::vector<std::string> Texts(const std::vector<TIndexedRecord>& Records) {
 TEST(DatasusImport, EntriesInCodeOrderWithTheirPlaceAndFlags) {
     TempDir Dir;
     TTables().WriteTo(Dir);
-    const std::vector<TIndexedRecord> Records = ImportDatasusTables(Dir.Path(""));
+    const std::vector<TIndexedRecord> Records =
+        ImportDatasusTables(Dir.Path(""), TIndexVariants{false, {}});
     const std::string Chapter1 = "|Cap\xEDtulo I - Algumas doen\xE7"
                                  "as infecciosas (A00-B99)";
     const std::string Group = "|Grupo A00-A09: Doen\xE7"
@@ -126,7 +127,9 @@ TEST(DatasusImport, BadTablesAreRefusedNamingTheLine) {
         TTables Tables;
         C.Damage(Tables);
         Tables.WriteTo(Dir);
-        EXPECT_EQ(ThrownMessage([&] { BuildFromDatasus(Dir.Path(""), Dir.Path("cid.dic")); }),
+        EXPECT_EQ(ThrownMessage([&] {
+                      BuildFromDatasus(Dir.Path(""), Dir.Path("cid.dic"), StandardVariants());
+                  }),
                   Dir.Path(C.Message))
             << C.Name;
         EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic"))) << C.Name;
@@ -138,7 +141,7 @@ TEST(DatasusImport, MissingTableIsNamed) {
     TempDir Dir;
     TTables().WriteTo(Dir);
     std::filesystem::remove(Dir.Path("CID-10-GRUPOS.CSV"));
-    EXPECT_EQ(ThrownMessage([&] { ImportDatasusTables(Dir.Path("")); }),
+    EXPECT_EQ(ThrownMessage([&] { ImportDatasusTables(Dir.Path(""), StandardVariants()); }),
               Dir.Path("CID-10-GRUPOS.CSV") + ": File not found");
 }
 
@@ -150,9 +153,9 @@ class FullClassification : public ::testing::Test {
         if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) +
                                      "/CID-10-SUBCATEGORIAS.CSV"))
             GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
-        BuildFromDatasus(BUSCACID_DATASUS_DIR, Dir.Path("cid10n4a.dic"));
+        BuildFromDatasus(BUSCACID_DATASUS_DIR, Dir.Path("cid10n4a.dic"), StandardVariants());
         ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid10n4a.dic")}), std::nullopt);
-        Records = ImportDatasusTables(BUSCACID_DATASUS_DIR);
+        Records = ImportDatasusTables(BUSCACID_DATASUS_DIR, StandardVariants());
         int32_t Offset = 0;
         for (const TIndexedRecord& Record : Records) {
             Offsets.push_back(Offset);

@@ -195,7 +195,7 @@ TEST(Indexar, UsageAndHelp) {
     EXPECT_EQ(RunProgram({BUSCACID_INDEXAR, "a", "b", "-o", "c"}).ExitStatus, 2);
     const TProgramRun Help = RunProgram({BUSCACID_INDEXAR, "--help"});
     EXPECT_EQ(Help.ExitStatus, 0);
-    EXPECT_NE(Help.Out.find("uso: buscacid-indexar FONTE -o SAIDA.dic"), std::string::npos);
+    EXPECT_NE(Help.Out.find("--datasus PASTA -o SAIDA.dic"), std::string::npos);
 }
 
 TEST(DemoDataSet, ListsTheFeverEntries) {

@@ -112,7 +112,7 @@ class TestBuscaCodigo : public QObject {
     void init() {
         Dir = std::make_unique<TempDir>();
         WriteFile(Dir->Path("s.fonte"), kSource);
-        BuildFromRecordSource(Dir->Path("s.fonte"), Dir->Path("cid.dic"));
+        BuildFromRecordSource(Dir->Path("s.fonte"), Dir->Path("cid.dic"), StandardVariants());
         OpenWindow();
     }
 

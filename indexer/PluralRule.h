@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The singulars of a plural word in index form (capitals, accents folded), by the regular endings
+// of Portuguese; none when the word does not end as a plural: -ÕES, -ÃES and -ÃOS give -ÃO; -NS
+// gives -M; -AIS, -EIS, -OIS and -UIS give -AL, -EL, -OL and -UL, -IS after a consonant -IL; -ES
+// after R, Z or S gives both the word without -ES ("tumores", "meses") and without the S
+// ("crises"); any other -S after a vowel drops the S. A word of fewer than four letters, or with a
+// digit, is left alone. A rule may give a word that no reader types; that is harmless, since only a
+// search for that word finds it.
+std::vector<std::string> SingularsOf(std::string_view Word);
