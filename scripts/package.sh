@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it installs: the terminal tool on the demo data set,
+# the desktop entry, the manual pages. With CI=true the package is installed on this machine with
+# its dependencies; otherwise it is unpacked into a temporary folder and checked there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+(cd "$build_dir" && cpack -G DEB >/dev/null 2>&1)
+package=$(ls "$build_dir"/buscacid_*.deb)
+echo "built $package"
+echo "depends: $(dpkg-deb --field "$package" Depends)"
+
+if [ "${CI:-}" = true ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --reinstall --no-install-recommends "./$package" >/dev/null
+  root=
+else
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  dpkg-deb -x "$package" "$root"
+fi
+
+desktop-file-validate "$root/usr/share/applications/buscacid.desktop"
+for page in buscacid buscacid-consulta buscacid-indexar; do
+  rendered=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1" 2>&1)
+  grep -q "SINOPSE" <<<"$rendered" || { echo "man -l $page.1 did not render:"; echo "$rendered"; exit 1; }
+done
+found=$("$root/usr/bin/buscacid-consulta" --dic "$root/usr/share/buscacid/demo/cid10n4a.dic" --show 1 tifoide)
+grep -q '^Febres tif' <<<"$found" || { echo "installed buscacid-consulta answered:"; echo "$found"; exit 1; }
+grep -q "^Exec=/usr/share/buscacid/abrir-buscacid$" "$root/usr/share/applications/buscacid.desktop" ||
+  { echo "the desktop entry does not start the installed launcher"; exit 1; }
+[ -z "$root" ] && man -w buscacid >/dev/null
+echo "package checks passed: consulta on the installed demo, desktop entry, manual pages"
