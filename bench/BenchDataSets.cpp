@@ -3,6 +3,7 @@
 #include "indexer/DatasusImport.h"
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
+#include "support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,25 +65,9 @@ std::vector<TIndexedRecord> ClassificationRecords() {
 }
 } // namespace
 
-namespace {
-// The folder lives as long as the process and is removed with everything in it at the end.
-struct TOwnFolder {
-    std::string Path;
-    ~TOwnFolder() { std::filesystem::remove_all(Path); }
-};
-
-std::string MadeFolder() {
-    std::string Template =
-        (std::filesystem::temp_directory_path() / "buscacid-bench-XXXXXX").string();
-    if (mkdtemp(Template.data()) == nullptr)
-        std::abort();
-    return Template;
-}
-} // namespace
-
 std::string BenchFolder() {
-    static const TOwnFolder Folder{MadeFolder()};
-    return Folder.Path;
+    static const TempDir Folder;
+    return Folder.Root();
 }
 
 std::string FullDataSetOrigin() {

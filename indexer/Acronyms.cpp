@@ -1,9 +1,8 @@
 #include "indexer/Acronyms.h"
 
-#include "dataset/BlockFile.h"
-#include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
 #include "indexer/BuildError.h"
+#include "indexer/InputFile.h"
 #include "indexer/WordExtraction.h"
 
 #include <algorithm>
@@ -45,16 +44,7 @@ std::vector<TAcronym> ParseAcronyms(std::string_view Name, std::string_view Utf8
 }
 
 std::vector<TAcronym> ReadAcronyms(const std::string& Path) {
-    std::string Utf8;
-    try {
-        BlockFile File;
-        File.Open(Path);
-        Utf8.resize(static_cast<size_t>(File.Size()));
-        Utf8.resize(File.ReadUpTo(0, Utf8.data(), Utf8.size()));
-    } catch (const InOutError& Error) {
-        throw BuildError(Path + ": " + Error.what());
-    }
-    return ParseAcronyms(Path, Utf8);
+    return ParseAcronyms(Path, ReadInputFile(Path));
 }
 
 const std::vector<TAcronym>& BuiltInAcronyms() {

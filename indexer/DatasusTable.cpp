@@ -1,26 +1,13 @@
 #include "indexer/DatasusTable.h"
 
-#include "dataset/BlockFile.h"
-#include "dataset/InOutError.h"
 #include "indexer/BuildError.h"
+#include "indexer/InputFile.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 
 namespace {
-std::string ReadWhole(const std::string& Path) {
-    try {
-        BlockFile File;
-        File.Open(Path);
-        std::string Bytes(static_cast<size_t>(File.Size()), '\0');
-        Bytes.resize(File.ReadUpTo(0, Bytes.data(), Bytes.size()));
-        return Bytes;
-    } catch (const InOutError& Error) {
-        throw BuildError(Path + ": " + Error.what());
-    }
-}
-
 std::vector<std::string> SplitFields(std::string_view Line) {
     std::vector<std::string> Fields;
     size_t Start = 0;
@@ -47,7 +34,7 @@ void TDatasusTable::Refuse(const TTableRow& Row, const std::string& Reason) cons
 TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
                                const std::vector<std::string>& Header) {
     TDatasusTable Table{(std::filesystem::path(Dir) / FileName).string(), {}};
-    const std::string Bytes = ReadWhole(Table.Path);
+    const std::string Bytes = ReadInputFile(Table.Path);
     std::string_view Rest = Bytes;
     bool HeaderSeen = false;
     for (size_t Line = 1; !Rest.empty(); ++Line) {

@@ -1,9 +1,8 @@
 #include "indexer/RecordSource.h"
 
-#include "dataset/BlockFile.h"
-#include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
 #include "indexer/BuildError.h"
+#include "indexer/InputFile.h"
 #include "indexer/RecordRules.h"
 
 #include <algorithm>
@@ -73,14 +72,5 @@ std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_vi
 }
 
 std::vector<std::string> ReadRecordSource(const std::string& Path) {
-    std::string Utf8;
-    try {
-        BlockFile File;
-        File.Open(Path);
-        Utf8.resize(static_cast<size_t>(File.Size()));
-        Utf8.resize(File.ReadUpTo(0, Utf8.data(), Utf8.size()));
-    } catch (const InOutError& Error) {
-        throw BuildError(Path + ": " + Error.what());
-    }
-    return ParseRecordSource(Path, Utf8);
+    return ParseRecordSource(Path, ReadInputFile(Path));
 }

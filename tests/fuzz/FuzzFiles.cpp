@@ -1,6 +1,10 @@
 #include "FuzzFiles.h"
 
+#include "dataset/DictionaryFile.h"
+#include "support/TempDir.h"
+
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,24 +19,17 @@ MemoryFile::~MemoryFile() {
     close(Descriptor_);
 }
 
-namespace {
-// The folder lives as long as the process and is removed with everything in it at the end. (An
-// atexit handler would run after the path's own destructor and read freed memory.)
-struct TOwnFolder {
-    std::string Path;
-    ~TOwnFolder() { std::filesystem::remove_all(Path); }
-};
-
-std::string MadeFolder() {
-    std::string Template =
-        (std::filesystem::temp_directory_path() / "buscacid-fuzz-XXXXXX").string();
-    if (mkdtemp(Template.data()) == nullptr)
-        std::abort();
-    return Template;
-}
-} // namespace
-
 const std::string& FuzzFolder() {
-    static const TOwnFolder Folder{MadeFolder()};
-    return Folder.Path;
+    static const TempDir Folder;
+    return Folder.Root();
+}
+
+void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet) {
+    const MemoryFile Dictionary(Bytes);
+    try {
+        TextFile File;
+        File.Open(Dictionary.Path());
+        LoadDictionary(File, DataSet);
+    } catch (const std::exception&) {
+    }
 }

@@ -19,5 +19,11 @@ class MemoryFile {
     std::string Path_;
 };
 
+struct TDataSet;
+
+// Loads Bytes as a dictionary file into DataSet, as far as it loads: a failure is what the fuzzers
+// expect, not a fault.
+void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet);
+
 // A folder of this process's own, for fuzzers whose input is several files with fixed names.
 const std::string& FuzzFolder();

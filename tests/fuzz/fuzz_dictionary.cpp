@@ -2,20 +2,13 @@
 // memory than the file can fill.
 
 #include "FuzzFiles.h"
-#include "dataset/DictionaryFile.h"
+#include "dataset/DataSet.h"
 
 #include <cstdint>
-#include <exception>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    const MemoryFile Dictionary({reinterpret_cast<const char*>(Data), Size});
     TDataSet DataSet;
-    try {
-        TextFile File;
-        File.Open(Dictionary.Path());
-        LoadDictionary(File, DataSet);
-    } catch (const std::exception&) {
-    }
+    LoadDictionaryBytes({reinterpret_cast<const char*>(Data), Size}, DataSet);
     for (int32_t Pos = 2; Pos <= DataSet.Dictionary.Count(); ++Pos)
         if (!(DataSet.Dictionary.Items[Pos - 1].Word < DataSet.Dictionary.Items[Pos].Word))
             __builtin_trap();

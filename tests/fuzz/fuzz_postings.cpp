@@ -3,7 +3,7 @@
 // list read is ascending, the expansion must equal merging the lists word by word.
 
 #include "FuzzFiles.h"
-#include "dataset/DictionaryFile.h"
+#include "dataset/DataSet.h"
 #include "dataset/PostingList.h"
 
 #include <cstdint>
@@ -50,15 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const size_t Split = Input.find(kSplit);
     if (Split == std::string_view::npos)
         return 0;
-    const MemoryFile Dictionary(Input.substr(0, Split));
     const MemoryFile Inverted(Input.substr(Split + kSplit.size()));
     TDataSet DataSet;
-    try {
-        TextFile File;
-        File.Open(Dictionary.Path());
-        LoadDictionary(File, DataSet);
-    } catch (const std::exception&) {
-    }
+    LoadDictionaryBytes(Input.substr(0, Split), DataSet);
     DataSet.InvFile.Open(Inverted.Path());
     for (int32_t Pos = 1; Pos <= DataSet.Dictionary.Count() && Pos <= 8; ++Pos) {
         const std::string& Word = DataSet.Dictionary.Items[Pos].Word;

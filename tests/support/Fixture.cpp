@@ -10,24 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-TempDir::TempDir() {
-    std::string Template = (std::filesystem::temp_directory_path() / "buscacid-XXXXXX").string();
-    if (mkdtemp(Template.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    Root_ = Template;
-}
-
-TempDir::~TempDir() {
-    std::error_code Ignored;
-    std::filesystem::permissions(Root_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, Ignored);
-    std::filesystem::remove_all(Root_, Ignored);
-}
-
-std::string TempDir::Path(std::string_view Name) const {
-    return Root_ + "/" + std::string(Name);
-}
-
 void WriteFile(const std::string& Path, std::string_view Bytes) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));

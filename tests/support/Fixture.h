@@ -1,25 +1,12 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A folder of its own for one test, removed with everything in it when the test ends.
-class TempDir {
-  public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
-
-    // The path of Name inside the folder.
-    std::string Path(std::string_view Name) const;
-
-  private:
-    std::string Root_;
-};
 
 // Writes Bytes to Path exactly, replacing what was there.
 void WriteFile(const std::string& Path, std::string_view Bytes);
