@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
-// The data set of one run: the dictionary in memory, and the text and inverted files open for
-// positioned reads. It is filled once at start and only read afterwards. After a failed opening it
+// The data set of one run: the dictionary in memory, the text file open for positioned reads, and
+// the inverted file held in memory and read again when it changes on disk. It is filled once at
+// start and only read afterwards. After a failed opening it
 // holds what was set up before the failure: a table that was never set up is empty, so every word
 // is missing from it, and a file that was never opened answers reads with "I/O error 103".
 struct TDataSet {
