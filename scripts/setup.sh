@@ -9,7 +9,7 @@ packages=(
   # The sanitizer build of the tests and the fuzzers.
   clang libclang-rt-14-dev
   # The Debian package and its checks.
-  dpkg-dev desktop-file-utils man-db
+  dpkg-dev file desktop-file-utils man-db
   # The benchmarks, and the engines they are measured against.
   libbenchmark-dev libsqlite3-dev libxapian-dev sqlite3
   qt6-base-dev
