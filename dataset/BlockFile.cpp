@@ -61,7 +61,8 @@ size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
     return Done;
 }
 
-void BlockFile::ReadExactly(int64_t Offset, void* Buffer, size_t Count) const {
-    if (ReadUpTo(Offset, Buffer, Count) != Count)
-        throw InOutError(kReadBeyondEndOfFile);
+std::string BlockFile::ReadAll() const {
+    std::string Bytes(static_cast<size_t>(Size()), '\0');
+    Bytes.resize(ReadUpTo(0, Bytes.data(), Bytes.size()));
+    return Bytes;
 }

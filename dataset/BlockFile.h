@@ -44,9 +44,8 @@ class BlockFile {
     // The file's size now.
     int64_t Size() const { return State().Size; }
 
-    // Reads exactly Count bytes at Offset into Buffer. A negative Offset raises "I/O error 131";
-    // fewer bytes than asked for raises "Read beyond end of file".
-    void ReadExactly(int64_t Offset, void* Buffer, size_t Count) const;
+    // The file's bytes, all of them as they are now.
+    std::string ReadAll() const;
 
     // Reads at most Count bytes at Offset into Buffer and gives how many it read: none at or
     // beyond the end of the file, and that is no error. A negative Offset raises "I/O error 131".

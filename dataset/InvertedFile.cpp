@@ -14,9 +14,7 @@ void TInvertedFile::Refresh() const {
     const TFileState Now = File_.State();
     if (Now == Read_)
         return;
-    std::string Bytes(static_cast<size_t>(Now.Size), '\0');
-    Bytes.resize(File_.ReadUpTo(0, Bytes.data(), Bytes.size()));
-    Bytes_ = std::move(Bytes);
+    Bytes_ = File_.ReadAll();
     Read_ = Now;
 }
 

@@ -22,9 +22,7 @@ bool IsBlank(char Byte) {
 void TextFile::Open(const std::string& Path) {
     BlockFile File;
     File.Open(Path);
-    std::string Text(static_cast<size_t>(File.Size()), '\0');
-    Text.resize(File.ReadUpTo(0, Text.data(), Text.size()));
-    Text_ = std::move(Text);
+    Text_ = File.ReadAll();
     End_ = std::min(Text_.find(kEndOfText), Text_.size());
     Pos_ = 0;
 }

@@ -1,5 +1,7 @@
 #include "dataset/Windows1252.h"
 
+#include <cstdio>
+
 namespace {
 // Code points of the bytes 0x80 to 0x9F; the others are their own code points.
 constexpr char32_t kHighControls[32] = {
@@ -80,6 +82,28 @@ TUtf8Char DecodeUtf8(std::string_view Text) {
         (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
         return Invalid;
     return {CodePoint, Length, true};
+}
+
+std::string Utf8ToCp1252Strict(std::string_view Text, std::string& Fault) {
+    std::string Out;
+    Fault.clear();
+    while (!Text.empty()) {
+        const TUtf8Char Char = DecodeUtf8(Text);
+        if (!Char.Valid) {
+            Fault = "not UTF-8";
+            return "";
+        }
+        const std::optional<char> Byte = UnicodeToCp1252(Char.CodePoint);
+        if (!Byte) {
+            char Name[16];
+            std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Char.CodePoint));
+            Fault = std::string("character ") + Name + " is not in Windows-1252";
+            return "";
+        }
+        Out += *Byte;
+        Text.remove_prefix(Char.Length);
+    }
+    return Out;
 }
 
 std::string Utf8ToCp1252Lossy(std::string_view Text) {

@@ -31,6 +31,11 @@ struct TUtf8Char {
 };
 TUtf8Char DecodeUtf8(std::string_view Text);
 
+// UTF-8 text as Windows-1252, strictly: empty, with Fault saying why ("not UTF-8", "character
+// U+XXXX is not in Windows-1252"), when a byte is not UTF-8 or a character is outside the code
+// page.
+std::string Utf8ToCp1252Strict(std::string_view Text, std::string& Fault);
+
 // UTF-8 text as Windows-1252: a character outside the code page, or a byte that is not UTF-8,
 // becomes "?".
 std::string Utf8ToCp1252Lossy(std::string_view Text);

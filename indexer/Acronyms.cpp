@@ -11,22 +11,20 @@ extern const char* const kBuiltInAcronyms;
 
 std::vector<TAcronym> ParseAcronyms(std::string_view Name, std::string_view Utf8) {
     std::vector<TAcronym> Acronyms;
-    size_t LineNumber = 0;
-    while (!Utf8.empty()) {
-        ++LineNumber;
-        const size_t End = std::min(Utf8.find('\n'), Utf8.size());
-        const std::string_view Line = Utf8.substr(0, End);
-        Utf8.remove_prefix(std::min(End + 1, Utf8.size()));
-        if (Line.find_first_not_of(" \t\r") == std::string_view::npos || Line.front() == '#')
+    const std::vector<std::string_view> Lines = InputLines(Utf8);
+    for (size_t Index = 0; Index < Lines.size(); ++Index) {
+        const std::string_view Line = Lines[Index];
+        const size_t LineNumber = Index + 1;
+        if (Line.find_first_not_of(" \t") == std::string_view::npos || Line.front() == '#')
             continue;
-        const std::string Text = Utf8ToCp1252Lossy(Line);
-        if (Text.find('?') != std::string::npos && Line.find('?') == std::string_view::npos)
-            throw BuildError(std::string(Name) + ":" + std::to_string(LineNumber) +
-                             ": not UTF-8 text in Windows-1252");
+        std::string Fault;
+        const std::string Text = Utf8ToCp1252Strict(Line, Fault);
+        if (!Fault.empty())
+            throw BuildError(std::string(Name) + ":" + std::to_string(LineNumber) + ": " + Fault);
         std::vector<std::string> Words;
         std::vector<std::string> Excluded;
         for (size_t Start = 0; Start < Text.size();) {
-            const size_t TokenEnd = std::min(Text.find_first_of(" \t\r", Start), Text.size());
+            const size_t TokenEnd = std::min(Text.find_first_of(" \t", Start), Text.size());
             const std::string_view Token = std::string_view(Text).substr(Start, TokenEnd - Start);
             if (!Token.empty() && Token.front() == '-')
                 AppendTextWords(Token.substr(1), Excluded);

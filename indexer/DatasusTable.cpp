@@ -35,15 +35,11 @@ TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileNa
                                const std::vector<std::string>& Header) {
     TDatasusTable Table{(std::filesystem::path(Dir) / FileName).string(), {}};
     const std::string Bytes = ReadInputFile(Table.Path);
-    std::string_view Rest = Bytes;
+    const std::vector<std::string_view> Lines = InputLines(Bytes);
     bool HeaderSeen = false;
-    for (size_t Line = 1; !Rest.empty(); ++Line) {
-        const size_t End = std::min(Rest.find('\n'), Rest.size());
-        std::string_view Text = Rest.substr(0, End);
-        Rest.remove_prefix(std::min(End + 1, Rest.size()));
-        if (!Text.empty() && Text.back() == '\r')
-            Text.remove_suffix(1);
-        const TTableRow Row{Line, SplitFields(Text)};
+    for (size_t Index = 0; Index < Lines.size(); ++Index) {
+        const std::string_view Text = Lines[Index];
+        const TTableRow Row{Index + 1, SplitFields(Text)};
         // ISO-8859-1 and Windows-1252 agree on every byte but the controls 0x80 to 0x9F.
         for (const char Byte : Text) {
             const auto Code = static_cast<unsigned char>(Byte);

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The bytes of an input file of the indexer; raises BuildError "Path: reason" when it cannot be
 // read.
 std::string ReadInputFile(const std::string& Path);
+
+// The lines of an input file's text: split at LF, a CR before the LF belonging to the line end;
+// the last line may lack its line end. Line k of the file is element k - 1.
+std::vector<std::string_view> InputLines(std::string_view Text);

@@ -26,18 +26,16 @@ int AccessModeOfOpenFile(const std::string& Path) {
     return -1;
 }
 
-TEST(BlockFile, ReadsExactlyOrRaisesTheRuntimeError) {
+TEST(BlockFile, PositionedReadsOrTheRuntimeError) {
     TempDir Dir;
     WriteFile(Dir.Path("f.inv"), "0123456789");
     BlockFile File;
     File.Open(Dir.Path("f.inv"));
     char Buffer[16] = {};
-    File.ReadExactly(6, Buffer, 4);
+    EXPECT_EQ(File.ReadUpTo(6, Buffer, 4), 4u);
     EXPECT_EQ(std::string(Buffer, 4), "6789");
     EXPECT_EQ(File.Size(), 10);
-    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(7, Buffer, 4); }), "Read beyond end of file");
-    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(10, Buffer, 1); }), "Read beyond end of file");
-    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(-1, Buffer, 1); }), "I/O error 131");
+    EXPECT_EQ(File.ReadAll(), "0123456789");
     EXPECT_EQ(File.ReadUpTo(7, Buffer, 16), 3u);
     EXPECT_EQ(File.ReadUpTo(50, Buffer, 16), 0u);
     EXPECT_EQ(ThrownMessage([&] { File.ReadUpTo(-5, Buffer, 1); }), "I/O error 131");
@@ -46,7 +44,7 @@ TEST(BlockFile, ReadsExactlyOrRaisesTheRuntimeError) {
 TEST(BlockFile, AFileNeverOpenedAnswersIoError103) {
     const BlockFile File;
     char Byte = 0;
-    EXPECT_EQ(ThrownMessage([&] { File.ReadExactly(0, &Byte, 1); }), "I/O error 103");
+    EXPECT_EQ(ThrownMessage([&] { (void)File.ReadAll(); }), "I/O error 103");
     EXPECT_EQ(ThrownMessage([&] { File.ReadUpTo(0, &Byte, 1); }), "I/O error 103");
     EXPECT_EQ(ThrownMessage([&] { (void)File.Size(); }), "I/O error 103");
 }
