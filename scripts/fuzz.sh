@@ -22,8 +22,9 @@ seed fuzz_dictionary demo < "$demo.dic"
 { cat "$demo.dic"; printf '\n@@INV@@\n'; cat "$demo.inv"; } | seed fuzz_postings demo
 awk -v dir="$corpus/seed/fuzz_render" 'BEGIN { RS = "\r\n"; system("mkdir -p " dir) }
   NF { file = sprintf("%s/r%04d", dir, NR); printf "%c%s", 4, $0 > file; close(file) }' "$demo.txt"
-tail -n +2 "$demo.dic" | cut -d, -f1 | head -n 400 | awk -v dir="$corpus/seed/fuzz_search" \
-  'BEGIN { system("mkdir -p " dir) } { file = sprintf("%s/w%04d", dir, NR); printf "%s", tolower($0) > file; close(file) }'
+# awk reads every word and keeps 400: a head that stopped reading would break the pipe.
+tail -n +2 "$demo.dic" | cut -d, -f1 | awk -v dir="$corpus/seed/fuzz_search" \
+  'BEGIN { system("mkdir -p " dir) } NR <= 400 { file = sprintf("%s/w%04d", dir, NR); printf "%s", tolower($0) > file; close(file) }'
 seed fuzz_record_source demo < demo/cid10-demo.fonte
 tables=../shared/datasus
 index=0
@@ -42,7 +43,7 @@ for target in fuzz_csv fuzz_dictionary fuzz_postings fuzz_record_source fuzz_ren
   if ! "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
       -print_final_stats=1 -artifact_prefix="$build_dir/crashes/$target-" \
       "$corpus/run/$target" "$corpus/seed/$target" 2>"$build_dir/$target.log"; then
-    grep -E -A 25 'ERROR|runtime error|deadly signal' "$build_dir/$target.log" | head -n 60
+    grep -E -A 25 'ERROR|runtime error|deadly signal' "$build_dir/$target.log" | head -n 60 || true
     failed=1
   fi
   grep -E '^(stat::number_of_executed_units|Done)' "$build_dir/$target.log" || true
