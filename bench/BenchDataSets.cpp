@@ -56,7 +56,7 @@ TBenchDataSet Written(std::vector<TIndexedRecord> Records, const std::string& Na
 
 std::vector<TIndexedRecord> ClassificationRecords() {
     if (HasPublicTables())
-        return ImportDatasusTables(BUSCACID_DATASUS_DIR, StandardVariants());
+        return ImportDatasusTables(BUSCACID_DATASUS_DIR, BuiltInSupplement(), StandardVariants());
     const std::vector<TIndexedRecord> Demo = DemoRecords();
     std::vector<TIndexedRecord> Records;
     for (size_t i = 0; i < kClassificationEntries; ++i)

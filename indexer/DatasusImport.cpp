@@ -1,7 +1,9 @@
 #include "indexer/DatasusImport.h"
 
 #include "indexer/BuildError.h"
+#include "indexer/BuiltInLists.h"
 #include "indexer/DatasusTable.h"
+#include "indexer/InputFile.h"
 #include "indexer/RecordRules.h"
 #include "indexer/WordExtraction.h"
 
@@ -150,18 +152,15 @@ const TRange* Innermost(const std::vector<TRange>& Ranges, const std::string& Ca
             Found = &Range;
     return Found;
 }
-} // namespace
 
-std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
-                                                const TIndexVariants& Variants) {
-    const std::vector<TRange> Chapters = ReadRanges(
-        Dir, "CID-10-CAPITULOS.CSV", {"NUMCAP", "CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
-        kChapterFirst, kChapterTitle);
-    const std::vector<TRange> Groups =
-        ReadRanges(Dir, "CID-10-GRUPOS.CSV", {"CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
-                   kGroupFirst, kGroupTitle);
+const std::vector<std::string> kSubcategoryHeader = {"SUBCAT",     "CLASSIF",   "RESTRSEXO",
+                                                     "CAUSAOBITO", "DESCRICAO", "DESCRABREV",
+                                                     "REFER",      "EXCLUIDOS"};
 
-    std::map<std::string, TEntry> Entries;
+using TEntries = std::map<std::string, TEntry>;
+
+TEntries CategoryEntries(const std::string& Dir) {
+    TEntries Entries;
     const TDatasusTable Categories =
         ReadDatasusTable(Dir, "CID-10-CATEGORIAS.CSV",
                          {"CAT", "CLASSIF", "DESCRICAO", "DESCRABREV", "REFER", "EXCLUIDOS"});
@@ -178,87 +177,123 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
         if (!Entries.emplace(Code, Entry).second)
             Categories.Refuse(Row, "code " + Code + " appears twice");
     }
-    const TDatasusTable Subcategories =
-        ReadDatasusTable(Dir, "CID-10-SUBCATEGORIAS.CSV",
-                         {"SUBCAT", "CLASSIF", "RESTRSEXO", "CAUSAOBITO", "DESCRICAO", "DESCRABREV",
-                          "REFER", "EXCLUIDOS"});
-    std::set<std::string> SubcategoryCodes;
-    for (const TTableRow& Row : Subcategories.Rows) {
-        const std::string Code =
-            CheckedCode(Subcategories, Row, Clean(Row.Fields[kSubCode]), false);
-        if (!SubcategoryCodes.insert(Code).second)
-            Subcategories.Refuse(Row, "code " + Code + " appears twice");
+    return Entries;
+}
+
+// Merges the rows of a table in the subcategory layout into Entries: a new code makes an entry; a
+// category without subcategories stands in the subcategory table too, and its flags join its
+// entry. When Added is true every code must be new: the rows add to the tables.
+void MergeSubcategoryRows(const TDatasusTable& Table, bool Added, TEntries& Entries) {
+    std::set<std::string> Codes;
+    for (const TTableRow& Row : Table.Rows) {
+        const std::string Code = CheckedCode(Table, Row, Clean(Row.Fields[kSubCode]), false);
+        if (!Codes.insert(Code).second)
+            Table.Refuse(Row, "code " + Code + " appears twice");
+        if (Added && Entries.count(Code) > 0)
+            Table.Refuse(Row, "code " + Code + " is already in the tables");
         TEntry& Entry = Entries[Code];
-        // A category without subcategories stands in this table too: its flags join its entry.
         const auto Fill = [](std::string& Field, const std::string& Value) {
             if (Field.empty())
                 Field = Value;
         };
-        Fill(Entry.Source, Subcategories.Path + ":" + std::to_string(Row.Line));
+        Fill(Entry.Source, Table.Path + ":" + std::to_string(Row.Line));
         Fill(Entry.Title, Clean(Row.Fields[kSubTitle]));
         Fill(Entry.Class, Clean(Row.Fields[kSubClass]));
         Fill(Entry.Sex, Clean(Row.Fields[kSubSex]));
         Fill(Entry.Death, Clean(Row.Fields[kSubDeath]));
         Fill(Entry.Refer, Row.Fields[kSubRefer]);
         if (Entry.Excluded.empty())
-            Entry.Excluded = ExcludedCodes(Subcategories, Row, Row.Fields[kSubExcluded]);
+            Entry.Excluded = ExcludedCodes(Table, Row, Row.Fields[kSubExcluded]);
     }
+}
+
+// The record of the entry Code: its head, the segments of its place and flags, its exclusions.
+std::string RecordText(const std::string& Code, const TEntry& Entry, const TEntries& Entries,
+                       const std::vector<TRange>& Chapters, const std::vector<TRange>& Groups) {
+    const std::string Category = Code.substr(0, kCategoryLength);
+    std::string Text = Printed(Code) + " " + Entry.Title;
+    std::vector<std::string> Segments;
+    for (const TRange& Chapter : Chapters)
+        if (Chapter.Holds(Category))
+            Segments.push_back(Chapter.Title + " (" + Chapter.First + "-" + Chapter.Last + ")");
+    if (const TRange* Group = Innermost(Groups, Category))
+        Segments.push_back("Grupo " + Group->First + "-" + Group->Last + ": " + Group->Title);
+    if (Code.size() > kCategoryLength && Entries.count(Category) > 0)
+        Segments.push_back("Categoria " + Category + ": " + Entries.at(Category).Title);
+    if (Entry.Sex == "F" || Entry.Sex == "M")
+        Segments.push_back(std::string("Somente para o sexo ") +
+                           (Entry.Sex == "F" ? "feminino" : "masculino"));
+    if (Entry.Death == "N")
+        Segments.push_back("N\xE3o deve ser usado como causa b\xE1sica de \xF3"
+                           "bito");
+    const std::string Paired = PairedCodes(Entry.Refer);
+    if (Entry.Class == "+")
+        Segments.push_back(std::string("C\xF3"
+                                       "digo de etiologia (") +
+                           kDagger + ")" +
+                           (Paired.empty() ? "" : "; manifesta\xE7\xE3o em " + Paired));
+    else if (Entry.Class == "*")
+        Segments.push_back("C\xF3"
+                           "digo de manifesta\xE7\xE3o (*)" +
+                           (Paired.empty() ? std::string() : "; etiologia em " + Paired));
+    else if (!Paired.empty())
+        Segments.push_back("Ver tamb\xE9m " + Paired);
+    // The first segment always counts as an inclusion: exclusions need one before them.
+    if (Segments.empty() && !Entry.Excluded.empty())
+        Segments.emplace_back();
+    for (const std::string& Segment : Segments)
+        Text += "|" + Segment;
+    for (size_t i = 0; i < Entry.Excluded.size(); ++i) {
+        const std::string& Excluded = Entry.Excluded[i];
+        Text += (i == 0 ? "\\" : "|") + Printed(Excluded);
+        if (const auto Found = Entries.find(Excluded); Found != Entries.end())
+            Text += " " + Found->second.Title;
+    }
+    return Text;
+}
+} // namespace
+
+TTableSupplement BuiltInSupplement() {
+    return {"acrescimos.csv", std::string(BuiltInList("acrescimos.csv"))};
+}
+
+TTableSupplement ReadSupplement(const std::string& Path) {
+    return {Path, ReadInputFile(Path)};
+}
+
+std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
+                                                const TTableSupplement& Supplement,
+                                                const TIndexVariants& Variants) {
+    const std::vector<TRange> Chapters = ReadRanges(
+        Dir, "CID-10-CAPITULOS.CSV", {"NUMCAP", "CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
+        kChapterFirst, kChapterTitle);
+    const std::vector<TRange> Groups =
+        ReadRanges(Dir, "CID-10-GRUPOS.CSV", {"CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
+                   kGroupFirst, kGroupTitle);
+    TEntries Entries = CategoryEntries(Dir);
+    MergeSubcategoryRows(ReadDatasusTable(Dir, "CID-10-SUBCATEGORIAS.CSV", kSubcategoryHeader),
+                         false, Entries);
+    MergeSubcategoryRows(ParseDatasusTable(Supplement.Name, Supplement.Bytes, kSubcategoryHeader),
+                         true, Entries);
 
     std::vector<TIndexedRecord> Records;
+    TVariantIndexer Indexer(Variants);
     for (const auto& [Code, Entry] : Entries) {
-        const std::string Category = Code.substr(0, kCategoryLength);
-        std::string Text = Printed(Code) + " " + Entry.Title;
-        std::vector<std::string> Segments;
-        for (const TRange& Chapter : Chapters)
-            if (Chapter.Holds(Category))
-                Segments.push_back(Chapter.Title + " (" + Chapter.First + "-" + Chapter.Last + ")");
-        if (const TRange* Group = Innermost(Groups, Category))
-            Segments.push_back("Grupo " + Group->First + "-" + Group->Last + ": " + Group->Title);
-        if (Code.size() > kCategoryLength && Entries.count(Category) > 0)
-            Segments.push_back("Categoria " + Category + ": " + Entries.at(Category).Title);
-        if (Entry.Sex == "F" || Entry.Sex == "M")
-            Segments.push_back(std::string("Somente para o sexo ") +
-                               (Entry.Sex == "F" ? "feminino" : "masculino"));
-        if (Entry.Death == "N")
-            Segments.push_back("N\xE3o deve ser usado como causa b\xE1sica de \xF3"
-                               "bito");
-        const std::string Paired = PairedCodes(Entry.Refer);
-        if (Entry.Class == "+")
-            Segments.push_back(std::string("C\xF3"
-                                           "digo de etiologia (") +
-                               kDagger + ")" +
-                               (Paired.empty() ? "" : "; manifesta\xE7\xE3o em " + Paired));
-        else if (Entry.Class == "*")
-            Segments.push_back("C\xF3"
-                               "digo de manifesta\xE7\xE3o (*)" +
-                               (Paired.empty() ? std::string() : "; etiologia em " + Paired));
-        else if (!Paired.empty())
-            Segments.push_back("Ver tamb\xE9m " + Paired);
-        // The first segment always counts as an inclusion: exclusions need one before them.
-        if (Segments.empty() && !Entry.Excluded.empty())
-            Segments.emplace_back();
-        for (const std::string& Segment : Segments)
-            Text += "|" + Segment;
-        for (size_t i = 0; i < Entry.Excluded.size(); ++i) {
-            const std::string& Excluded = Entry.Excluded[i];
-            Text += (i == 0 ? "\\" : "|") + Printed(Excluded);
-            if (const auto Found = Entries.find(Excluded); Found != Entries.end())
-                Text += " " + Found->second.Title;
-        }
-        TIndexedRecord Record{Text, {}};
+        TIndexedRecord Record{RecordText(Code, Entry, Entries, Chapters, Groups), {}};
         std::vector<std::string> TitleWords;
         AppendTextWords(Entry.Title, TitleWords);
         AppendCodeWords(Printed(Code), Record.Words);
         Record.Words.insert(Record.Words.end(), TitleWords.begin(), TitleWords.end());
-        AppendVariants(Variants, TitleWords, Record.Words);
+        Indexer.AppendVariants(TitleWords, Record.Words);
         if (const std::string Fault = RecordFault(Record.Text); !Fault.empty())
             throw BuildError(Entry.Source + ": " + Fault);
         Records.push_back(std::move(Record));
     }
+    Indexer.CheckTermUse();
     return Records;
 }
 
-void BuildFromDatasus(const std::string& Dir, const std::string& DicPath,
-                      const TIndexVariants& Variants) {
-    WriteDataSet(DicPath, ImportDatasusTables(Dir, Variants));
+void BuildFromDatasus(const std::string& Dir, const TTableSupplement& Supplement,
+                      const std::string& DicPath, const TIndexVariants& Variants) {
+    WriteDataSet(DicPath, ImportDatasusTables(Dir, Supplement, Variants));
 }

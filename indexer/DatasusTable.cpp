@@ -33,8 +33,13 @@ void TDatasusTable::Refuse(const TTableRow& Row, const std::string& Reason) cons
 
 TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
                                const std::vector<std::string>& Header) {
-    TDatasusTable Table{(std::filesystem::path(Dir) / FileName).string(), {}};
-    const std::string Bytes = ReadInputFile(Table.Path);
+    const std::string Path = (std::filesystem::path(Dir) / FileName).string();
+    return ParseDatasusTable(Path, ReadInputFile(Path), Header);
+}
+
+TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
+                                const std::vector<std::string>& Header) {
+    TDatasusTable Table{Path, {}};
     const std::vector<std::string_view> Lines = InputLines(Bytes);
     bool HeaderSeen = false;
     for (size_t Index = 0; Index < Lines.size(); ++Index) {

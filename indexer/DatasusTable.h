@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One row of a public CID-10 table, with its line number in the file.
@@ -20,8 +21,13 @@ struct TDatasusTable {
     [[noreturn]] void Refuse(const TTableRow& Row, const std::string& Reason) const;
 };
 
-// Reads Dir/FileName, whose first line must name the columns Header in order, and whose rows must
-// each have at least as many fields. Raises BuildError "path:line: reason" for a missing file, a
-// wrong header, a short row, or a byte that is a control character of ISO-8859-1.
+// Reads a table from its Bytes; its first line must name the columns Header in order, and its rows
+// must each have at least as many fields. Raises BuildError "Path:line: reason" for a wrong header,
+// a short row, or a byte that is a control character of ISO-8859-1.
+TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
+                                const std::vector<std::string>& Header);
+
+// ParseDatasusTable over the file Dir/FileName; raises BuildError "path: reason" when it cannot be
+// read.
 TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
                                const std::vector<std::string>& Header);

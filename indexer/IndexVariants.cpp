@@ -1,49 +1,135 @@
 #include "indexer/IndexVariants.h"
 
+#include "indexer/GenderRule.h"
+#include "indexer/ListFile.h"
 #include "indexer/PluralRule.h"
 #include "indexer/ReformRule.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 namespace {
-// The word, its 2009 spelling, and the singulars of both.
-std::vector<std::string> FormsOf(const std::string& Word) {
-    std::vector<std::string> Forms = {Word};
-    if (std::string Reformed = ReformedSpelling(Word); !Reformed.empty())
-        Forms.push_back(std::move(Reformed));
-    const size_t Spellings = Forms.size();
-    for (size_t i = 0; i < Spellings; ++i)
-        for (std::string& Singular : SingularsOf(Forms[i]))
-            Forms.push_back(std::move(Singular));
-    return Forms;
+void AddOnce(std::vector<std::string>& Forms, std::string Form) {
+    if (!Form.empty() && std::find(Forms.begin(), Forms.end(), Form) == Forms.end())
+        Forms.push_back(std::move(Form));
+}
+
+// The word, its 2009 spelling, and the singulars of both: the forms by which a term's title words
+// match an entry's.
+std::vector<std::string> SpellingsOf(const std::string& Word) {
+    std::vector<std::string> Spellings = {Word};
+    AddOnce(Spellings, ReformedSpelling(Word));
+    const size_t Written = Spellings.size();
+    for (size_t i = 0; i < Written; ++i)
+        for (std::string& Singular : SingularsOf(Spellings[i]))
+            AddOnce(Spellings, std::move(Singular));
+    return Spellings;
+}
+
+std::string WithoutDots(const std::string& Word) {
+    std::string Dotless;
+    std::copy_if(Word.begin(), Word.end(), std::back_inserter(Dotless),
+                 [](char Byte) { return Byte != '.'; });
+    return Dotless;
 }
 } // namespace
 
 TIndexVariants StandardVariants() {
-    return {true, BuiltInAcronyms()};
+    TIndexVariants Variants{true, BuiltInAcronyms(), BuiltInWordForms()};
+    const std::vector<TTerm>& Terms = BuiltInTerms();
+    Variants.Terms.insert(Variants.Terms.end(), Terms.begin(), Terms.end());
+    return Variants;
 }
 
-void AppendVariants(const TIndexVariants& Variants, const std::vector<std::string>& TitleWords,
-                    std::vector<std::string>& Words) {
-    if (!Variants.Forms)
+TIndexVariants LiteralVariants() {
+    return {false, {}, {}};
+}
+
+std::vector<std::string>
+IndexedForms(const std::string& Word,
+             const std::map<std::string, std::vector<std::string>>& Partners) {
+    std::vector<std::string> Forms = SpellingsOf(Word);
+    const size_t Spellings = Forms.size();
+    for (size_t i = 0; i < Spellings; ++i)
+        AddOnce(Forms, OtherGender(Forms[i]));
+    if (Word.find('.') != std::string::npos)
+        AddOnce(Forms, WithoutDots(Word));
+    const size_t Own = Forms.size();
+    for (size_t i = 0; i < Own; ++i)
+        if (const auto Found = Partners.find(Forms[i]); Found != Partners.end())
+            for (const std::string& Partner : Found->second) {
+                AddOnce(Forms, Partner);
+                AddOnce(Forms, OtherGender(Partner));
+            }
+    return Forms;
+}
+
+TVariantIndexer::TVariantIndexer(const TIndexVariants& Variants)
+    : Variants_(Variants), Partners_(PartnersOfWords(Variants.WordForms)),
+      AllTargets_(Variants.Terms.size()), Excluded_(Variants.Terms.size()),
+      Marked_(Variants.Terms.size()) {
+    for (size_t Term = 0; Term < Variants.Terms.size(); ++Term) {
+        const TTerm& Definition = Variants.Terms[Term];
+        for (size_t Target = 0; Target < Definition.Targets.size(); ++Target) {
+            const uint64_t Bit = uint64_t{1} << Target;
+            AllTargets_[Term] |= Bit;
+            for (const std::string& Spelling : SpellingsOf(Definition.Targets[Target]))
+                Targets_[Spelling].push_back({Term, Bit});
+        }
+        for (const std::string& Word : Definition.Excluded)
+            for (const std::string& Spelling : SpellingsOf(Word))
+                Excluded_[Term].push_back(Spelling);
+    }
+}
+
+std::vector<size_t>
+TVariantIndexer::MarkingTerms(const std::vector<std::string>& TitleWords) const {
+    std::unordered_set<std::string> Title;
+    for (const std::string& Word : TitleWords)
+        for (std::string& Spelling : SpellingsOf(Word))
+            Title.insert(std::move(Spelling));
+    std::unordered_map<size_t, uint64_t> Held;
+    for (const std::string& Spelling : Title)
+        if (const auto Found = Targets_.find(Spelling); Found != Targets_.end())
+            for (const TTargetBit& Target : Found->second)
+                Held[Target.Term] |= Target.Bit;
+    std::vector<size_t> Marking;
+    for (const auto& [Term, Bits] : Held)
+        if (Bits == AllTargets_[Term] &&
+            std::none_of(Excluded_[Term].begin(), Excluded_[Term].end(),
+                         [&](const std::string& Word) { return Title.count(Word) > 0; }))
+            Marking.push_back(Term);
+    std::sort(Marking.begin(), Marking.end());
+    return Marking;
+}
+
+void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
+                                     std::vector<std::string>& Words) {
+    if (!Variants_.Forms)
         return;
-    const size_t Written = Words.size();
-    for (size_t i = 0; i < Written; ++i) {
-        const std::vector<std::string> Forms = FormsOf(Words[i]);
+    for (const size_t Term : MarkingTerms(TitleWords)) {
+        const std::vector<std::string>& TermWords = Variants_.Terms[Term].Words;
+        Words.insert(Words.end(), TermWords.begin(), TermWords.end());
+        ++Marked_[Term];
+    }
+    const size_t Given = Words.size();
+    for (size_t i = 0; i < Given; ++i) {
+        const std::vector<std::string> Forms = IndexedForms(Words[i], Partners_);
         Words.insert(Words.end(), Forms.begin() + 1, Forms.end());
     }
-    std::set<std::string> Title;
-    for (const std::string& Word : TitleWords)
-        for (const std::string& Form : FormsOf(Word))
-            Title.insert(Form);
-    const auto InTitle = [&Title](const std::string& Word) {
-        const std::vector<std::string> Forms = FormsOf(Word);
-        return std::any_of(Forms.begin(), Forms.end(),
-                           [&](const std::string& Form) { return Title.count(Form) > 0; });
-    };
-    for (const TAcronym& Acronym : Variants.Acronyms)
-        if (std::all_of(Acronym.Words.begin(), Acronym.Words.end(), InTitle) &&
-            std::none_of(Acronym.Excluded.begin(), Acronym.Excluded.end(), InTitle))
-            Words.push_back(Acronym.Acronym);
+}
+
+void TVariantIndexer::CheckTermUse() const {
+    for (size_t Term = 0; Term < Variants_.Terms.size(); ++Term) {
+        const TTerm& Definition = Variants_.Terms[Term];
+        if (!Definition.Checked || !Variants_.Forms)
+            continue;
+        if (Marked_[Term] == 0)
+            RefuseListLine(Definition.Where, "its title words mark no entry");
+        if (Marked_[Term] > kMostEntriesOfATerm && !Definition.Broad)
+            RefuseListLine(Definition.Where, "it marks " + std::to_string(Marked_[Term]) +
+                                                 " entries, more than " +
+                                                 std::to_string(kMostEntriesOfATerm) +
+                                                 "; write +amplo on its line if it should");
+    }
 }

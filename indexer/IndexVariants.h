@@ -1,24 +1,69 @@
 #pragma once
 
-#include "indexer/Acronyms.h"
+#include "indexer/Terms.h"
+#include "indexer/WordForms.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // What an entry is found by beyond its words as written: the forms people type for them.
 struct TIndexVariants {
-    // Singulars and 2009 spellings of the words; off for the literal index.
+    // The forms of every word (IndexedForms); off for the literal index.
     bool Forms = true;
-    // Acronyms posted to the entries whose titles hold their expansions.
-    std::vector<TAcronym> Acronyms;
+    // Acronyms and terms, each posted to the entries it marks.
+    std::vector<TTerm> Terms;
+    // The word forms list.
+    std::vector<TWordGroup> WordForms;
 };
 
-// Forms on, with the project's acronyms.
+// Forms on, with the project's acronyms, terms and word forms.
 TIndexVariants StandardVariants();
 
-// Appends to Words (an entry's words in index form) the singulars and 2009 spellings of each, and
-// every acronym whose expansion's words the entry's title holds and none of its excluded words, as
-// written or in the singular.
-// TitleWords are the words of the title in index form.
-void AppendVariants(const TIndexVariants& Variants, const std::vector<std::string>& TitleWords,
-                    std::vector<std::string>& Words);
+// No variants: an entry is found by its words and code as written.
+TIndexVariants LiteralVariants();
+
+// The forms a word of an entry (in index form) is indexed by, the word itself first: its 2009
+// spelling and the singulars of both, the other gender of each of these, the code without its dot
+// ("E10.1" gives "E101"), and the words that Partners pairs with any of them with their other
+// gender. Each form once.
+std::vector<std::string>
+IndexedForms(const std::string& Word,
+             const std::map<std::string, std::vector<std::string>>& Partners);
+
+// Applies the variants to the entries of one data set, one after another, and counts the entries
+// each term marks.
+class TVariantIndexer {
+  public:
+    explicit TVariantIndexer(const TIndexVariants& Variants);
+
+    // Appends to Words (an entry's words in index form) the words of every term that marks the
+    // entry by its TitleWords (the words of its title in index form), then the forms of all of
+    // them.
+    void AppendVariants(const std::vector<std::string>& TitleWords,
+                        std::vector<std::string>& Words);
+
+    // Raises BuildError "list:line: reason" for a checked term that marked no entry, or more than
+    // kMostEntriesOfATerm entries without "+amplo".
+    void CheckTermUse() const;
+
+  private:
+    struct TTargetBit {
+        size_t Term;
+        uint64_t Bit;
+    };
+
+    // The terms whose targets the title holds, and none of their excluded words, in list order.
+    std::vector<size_t> MarkingTerms(const std::vector<std::string>& TitleWords) const;
+
+    const TIndexVariants& Variants_;
+    std::map<std::string, std::vector<std::string>> Partners_;
+    // Every spelling of every target, with the term and the bit of that target.
+    std::unordered_map<std::string, std::vector<TTargetBit>> Targets_;
+    // Per term: the bits of all its targets, and the spellings of its excluded words.
+    std::vector<uint64_t> AllTargets_;
+    std::vector<std::vector<std::string>> Excluded_;
+    std::vector<size_t> Marked_;
+};

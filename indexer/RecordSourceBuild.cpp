@@ -8,6 +8,7 @@
 void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath,
                            const TIndexVariants& Variants) {
     std::vector<TIndexedRecord> Records;
+    TVariantIndexer Indexer(Variants);
     for (std::string& Text : ReadRecordSource(SourcePath)) {
         TIndexedRecord Record{std::move(Text), {}};
         AppendRecordWords(Record.Text, Record.Words);
@@ -15,8 +16,9 @@ void BuildFromRecordSource(const std::string& SourcePath, const std::string& Dic
         std::vector<std::string> TitleWords;
         if (const size_t Blank = Head.find(' '); Blank != std::string_view::npos)
             AppendTextWords(Head.substr(Blank + 1), TitleWords);
-        AppendVariants(Variants, TitleWords, Record.Words);
+        Indexer.AppendVariants(TitleWords, Record.Words);
         Records.push_back(std::move(Record));
     }
+    Indexer.CheckTermUse();
     WriteDataSet(DicPath, Records);
 }

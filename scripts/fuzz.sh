@@ -34,6 +34,7 @@ for table in CID-10-CAPITULOS CID-10-GRUPOS CID-10-CATEGORIAS CID-10-SUBCATEGORI
   fi
   index=$((index + 1))
 done
+{ printf '\004'; cat indexer/acrescimos.csv; } | seed fuzz_csv acrescimos
 [ -d "$corpus/seed/fuzz_csv" ] || printf '\003SUBCAT;CLASSIF;RESTRSEXO;CAUSAOBITO;DESCRICAO;DESCRABREV;REFER;EXCLUIDOS;\nA001;;;;x;x;;;\n' | seed fuzz_csv minimal
 
 failed=0

@@ -11,22 +11,31 @@
 
 namespace {
 constexpr const char* kUsage =
-    "uso: buscacid-indexar [--no-variants] [--siglas ARQUIVO]... FONTE -o SAIDA.dic\n"
-    "     buscacid-indexar [--no-variants] [--siglas ARQUIVO]... --datasus PASTA -o SAIDA.dic\n"
+    "uso: buscacid-indexar [--no-variants] [--siglas ARQUIVO]... [--termos ARQUIVO]...\n"
+    "                      FONTE -o SAIDA.dic\n"
+    "     buscacid-indexar [--no-variants] [--siglas ARQUIVO]... [--termos ARQUIVO]...\n"
+    "                      [--acrescimos ARQUIVO] --datasus PASTA -o SAIDA.dic\n"
     "\n"
     "Monta o conjunto de dados SAIDA.dic, SAIDA.inv e SAIDA.txt:\n"
     "  FONTE            um arquivo-fonte de registros: texto UTF-8, um registro por linha\n"
     "                   (código, um espaço, título, e segmentos após \"|\" ou \"\\\"); linhas em\n"
     "                   branco e linhas que começam com \"#\" são ignoradas;\n"
     "  --datasus PASTA  as tabelas públicas da CID-10 (CID-10-CAPITULOS.CSV, CID-10-GRUPOS.CSV,\n"
-    "                   CID-10-CATEGORIAS.CSV e CID-10-SUBCATEGORIAS.CSV) que estão na PASTA.\n"
-    "Cada entrada é achada pelas palavras como estão escritas e também pelas formas que se "
-    "digitam:\n"
-    "o singular de um plural (\"lesão\" acha \"Lesões\"), a grafia de 2009 (\"suprarrenal\" acha\n"
-    "\"supra-renal\") e as siglas clínicas da lista do projeto (\"avc\", \"dpoc\", ...).\n"
-    "  --siglas ARQUIVO  acrescenta as siglas do ARQUIVO (UTF-8, uma por linha: a sigla e as\n"
-    "                   palavras que abrevia)\n"
-    "  --no-variants    só as palavras como estão escritas, sem singulares, grafias nem siglas\n"
+    "                   CID-10-CATEGORIAS.CSV e CID-10-SUBCATEGORIAS.CSV) que estão na PASTA,\n"
+    "                   com os códigos adotados depois delas (COVID-19, ...).\n"
+    "Cada entrada é achada pelas palavras como estão escritas e também pelas formas que se\n"
+    "digitam: o singular de um plural (\"lesão\" acha \"Lesões\"), o outro gênero (\"urinária\"\n"
+    "acha \"urinário\"), a grafia de 2009 (\"suprarrenal\" acha \"supra-renal\"), as formas da\n"
+    "mesma palavra (\"rim\" acha \"renal\"), o código sem o ponto (\"e101\"), as siglas clínicas\n"
+    "(\"avc\", \"dpoc\", ...) e os nomes populares e sinônimos (\"cobreiro\", \"mioma\", ...) das\n"
+    "listas do projeto.\n"
+    "  --siglas ARQUIVO      acrescenta as siglas do ARQUIVO (UTF-8, uma por linha: a sigla e as\n"
+    "                        palavras do título que ela abrevia)\n"
+    "  --termos ARQUIVO      acrescenta os termos do ARQUIVO (UTF-8, um por linha: o termo, \"=\"\n"
+    "                        e as palavras do título que marcam as suas entradas)\n"
+    "  --acrescimos ARQUIVO  os códigos a acrescentar às tabelas, no leiaute de\n"
+    "                        CID-10-SUBCATEGORIAS.CSV, em lugar dos do projeto\n"
+    "  --no-variants         só as palavras e os códigos como estão escritos\n"
     "Os arquivos só são substituídos quando os três estão completos.\n"
     "\n"
     "Saída: 0 montado; 1 entrada recusada ou erro de escrita (mensagem arquivo:linha: motivo);\n"
@@ -36,15 +45,37 @@ int UsageError(const std::string& Problem) {
     std::cerr << "buscacid-indexar: " << Problem << "\n" << kUsage;
     return 2;
 }
+
+struct TIndexarOptions {
+    std::string Source;
+    std::string Tables;
+    std::string Supplement;
+    std::string Output;
+    bool Literal = false;
+    std::vector<std::string> AcronymFiles;
+    std::vector<std::string> TermFiles;
+};
+
+// The variants of the build: the project's, with the lists of one's own after them.
+TIndexVariants VariantsOf(const TIndexarOptions& Options) {
+    if (Options.Literal)
+        return LiteralVariants();
+    TIndexVariants Variants = StandardVariants();
+    for (const std::string& File : Options.AcronymFiles) {
+        const std::vector<TTerm> More = ReadAcronyms(File);
+        Variants.Terms.insert(Variants.Terms.end(), More.begin(), More.end());
+    }
+    for (const std::string& File : Options.TermFiles) {
+        const std::vector<TTerm> More = ReadTerms(File);
+        Variants.Terms.insert(Variants.Terms.end(), More.begin(), More.end());
+    }
+    return Variants;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
-    std::string Source;
-    std::string Tables;
-    std::string Output;
-    bool Literal = false;
-    std::vector<std::string> AcronymFiles;
+    TIndexarOptions Options;
     for (size_t i = 0; i < Arguments.size(); ++i) {
         const std::string& Argument = Arguments[i];
         const bool HasValue = i + 1 < Arguments.size();
@@ -53,34 +84,40 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (Argument == "-o" && HasValue)
-            Output = Arguments[++i];
+            Options.Output = Arguments[++i];
         else if (Argument == "--datasus" && HasValue)
-            Tables = Arguments[++i];
+            Options.Tables = Arguments[++i];
+        else if (Argument == "--acrescimos" && HasValue)
+            Options.Supplement = Arguments[++i];
         else if (Argument == "--siglas" && HasValue)
-            AcronymFiles.push_back(Arguments[++i]);
+            Options.AcronymFiles.push_back(Arguments[++i]);
+        else if (Argument == "--termos" && HasValue)
+            Options.TermFiles.push_back(Arguments[++i]);
         else if (Argument == "--no-variants")
-            Literal = true;
-        else if (Argument == "-o" || Argument == "--datasus" || Argument == "--siglas")
+            Options.Literal = true;
+        else if (Argument == "-o" || Argument == "--datasus" || Argument == "--acrescimos" ||
+                 Argument == "--siglas" || Argument == "--termos")
             return UsageError(Argument + " pede um valor");
-        else if (Source.empty() && Argument[0] != '-')
-            Source = Argument;
+        else if (Options.Source.empty() && Argument[0] != '-')
+            Options.Source = Argument;
         else
             return UsageError("argumento a mais: " + Argument);
     }
-    if (Output.empty() || Source.empty() == Tables.empty())
+    if (Options.Output.empty() || Options.Source.empty() == Options.Tables.empty())
         return UsageError("dê uma fonte ou --datasus PASTA, e -o SAIDA.dic");
-    if (Literal && !AcronymFiles.empty())
-        return UsageError("--siglas não vale com --no-variants");
+    if (Options.Literal && !(Options.AcronymFiles.empty() && Options.TermFiles.empty()))
+        return UsageError("--siglas e --termos não valem com --no-variants");
+    if (!Options.Supplement.empty() && Options.Tables.empty())
+        return UsageError("--acrescimos só vale com --datasus");
     try {
-        TIndexVariants Variants = Literal ? TIndexVariants{false, {}} : StandardVariants();
-        for (const std::string& File : AcronymFiles) {
-            const std::vector<TAcronym> More = ReadAcronyms(File);
-            Variants.Acronyms.insert(Variants.Acronyms.end(), More.begin(), More.end());
-        }
-        if (Tables.empty())
-            BuildFromRecordSource(Source, Output, Variants);
+        const TIndexVariants Variants = VariantsOf(Options);
+        if (Options.Tables.empty())
+            BuildFromRecordSource(Options.Source, Options.Output, Variants);
         else
-            BuildFromDatasus(Tables, Output, Variants);
+            BuildFromDatasus(Options.Tables,
+                             Options.Supplement.empty() ? BuiltInSupplement()
+                                                        : ReadSupplement(Options.Supplement),
+                             Options.Output, Variants);
     } catch (const std::exception& Error) {
         std::cerr << "buscacid-indexar: " << Error.what() << "\n";
         return 1;

@@ -1,5 +1,6 @@
-// The importer of the public CID-10 tables. The first byte chooses which of the four tables the
-// rest of the input replaces; the other three are small valid tables.
+// The importer of the public CID-10 tables. The first byte chooses which of the four tables, or the
+// supplement, the rest of the input replaces; the others are small valid tables and the project's
+// supplement.
 
 #include "FuzzFiles.h"
 #include "indexer/BuildError.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -34,13 +36,17 @@ void Write(const std::string& Path, std::string_view Bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size == 0)
         return 0;
-    const size_t Replaced = Data[0] % 4;
-    for (size_t i = 0; i < 4; ++i)
+    const size_t Replaced = Data[0] % (std::size(kTables) + 1);
+    const std::string_view Input(reinterpret_cast<const char*>(Data) + 1, Size - 1);
+    for (size_t i = 0; i < std::size(kTables); ++i)
         Write(FuzzFolder() + "/" + kTables[i].Name,
-              i == Replaced ? std::string_view(reinterpret_cast<const char*>(Data) + 1, Size - 1)
-                            : std::string_view(kTables[i].Valid));
+              i == Replaced ? Input : std::string_view(kTables[i].Valid));
+    const TTableSupplement Supplement = Replaced == std::size(kTables)
+                                            ? TTableSupplement{"fuzz.csv", std::string(Input)}
+                                            : BuiltInSupplement();
     try {
-        for (const TIndexedRecord& Record : ImportDatasusTables(FuzzFolder(), StandardVariants()))
+        for (const TIndexedRecord& Record :
+             ImportDatasusTables(FuzzFolder(), Supplement, StandardVariants()))
             if (!RecordFault(Record.Text).empty())
                 __builtin_trap();
     } catch (const BuildError&) {

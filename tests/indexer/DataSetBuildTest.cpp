@@ -103,7 +103,7 @@ TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
 
 TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
     WriteFile(Dir.Path("s.fonte"), "B1 Dor dor|x@<@y\\z\nA1 Dor\n");
-    BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), TIndexVariants{false, {}});
+    BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), LiteralVariants());
     EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n");
     EXPECT_EQ(ReadFile(Dir.Path("cid.dic")), "5 2\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
     EXPECT_EQ(ReadFile(Dir.Path("cid.inv")), Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) +

@@ -49,6 +49,9 @@ struct TTables {
     }
 };
 
+// A supplement that adds nothing: its header alone.
+const TTableSupplement kNoSupplement{"acrescimos.csv", kSubcategoryHeader};
+
 std::vector<std::string> Texts(const std::vector<TIndexedRecord>& Records) {
     std::vector<std::string> Result;
     for (const TIndexedRecord& Record : Records)
@@ -60,7 +63,7 @@ TEST(DatasusImport, EntriesInCodeOrderWithTheirPlaceAndFlags) {
     TempDir Dir;
     TTables().WriteTo(Dir);
     const std::vector<TIndexedRecord> Records =
-        ImportDatasusTables(Dir.Path(""), TIndexVariants{false, {}});
+        ImportDatasusTables(Dir.Path(""), kNoSupplement, LiteralVariants());
     const std::string Chapter1 = "|Cap\xEDtulo I - Algumas doen\xE7"
                                  "as infecciosas (A00-B99)";
     const std::string Group = "|Grupo A00-A09: Doen\xE7"
@@ -128,7 +131,8 @@ TEST(DatasusImport, BadTablesAreRefusedNamingTheLine) {
         C.Damage(Tables);
         Tables.WriteTo(Dir);
         EXPECT_EQ(ThrownMessage([&] {
-                      BuildFromDatasus(Dir.Path(""), Dir.Path("cid.dic"), StandardVariants());
+                      BuildFromDatasus(Dir.Path(""), kNoSupplement, Dir.Path("cid.dic"),
+                                       StandardVariants());
                   }),
                   Dir.Path(C.Message))
             << C.Name;
@@ -141,8 +145,51 @@ TEST(DatasusImport, MissingTableIsNamed) {
     TempDir Dir;
     TTables().WriteTo(Dir);
     std::filesystem::remove(Dir.Path("CID-10-GRUPOS.CSV"));
-    EXPECT_EQ(ThrownMessage([&] { ImportDatasusTables(Dir.Path(""), StandardVariants()); }),
+    EXPECT_EQ(ThrownMessage(
+                  [&] { ImportDatasusTables(Dir.Path(""), kNoSupplement, StandardVariants()); }),
               Dir.Path("CID-10-GRUPOS.CSV") + ": File not found");
+}
+
+TEST(DatasusImport, SupplementAddsCodesInCodeOrder) {
+    TempDir Dir;
+    TTables().WriteTo(Dir);
+    const TTableSupplement Supplement{"acr.csv", kSubcategoryHeader +
+                                                     "A02;;;;Nova;x;;;\n"
+                                                     "A009;;;N;C\xF3lera nova;x;;;\n"
+                                                     "A021;;;;Nova um;x;;;\n"};
+    const std::vector<std::string> Heads = [&] {
+        std::vector<std::string> Found;
+        for (const TIndexedRecord& Record :
+             ImportDatasusTables(Dir.Path(""), Supplement, LiteralVariants()))
+            Found.push_back(std::string(SplitRecord(Record.Text).Head));
+        return Found;
+    }();
+    EXPECT_EQ(Heads, (std::vector<std::string>{
+                         "A00 C\xF3lera", "A00.0 C\xF3lera cl\xE1ssica", "A00.1 C\xF3lera El Tor",
+                         "A00.9 C\xF3lera nova",
+                         "A01 Febres tif\xF3ide e "
+                         "paratif\xF3ide",
+                         "A01.0 Febre tif\xF3ide", "A02 Nova", "A02.1 Nova um",
+                         "A17 Tuberculose do sistema \"nervoso\"", "A17.0 Meningite tuberculosa",
+                         "C61 Neoplasia maligna da pr\xF3stata"}));
+
+    struct Case {
+        std::string Rows;
+        std::string Message;
+    };
+    for (const Case& C : {
+             Case{"A000;;;;Outra;x;;;\n", "acr.csv:2: code A000 is already in the tables"},
+             Case{"A01;;;;Outra;x;;;\n", "acr.csv:2: code A01 is already in the tables"},
+             Case{"A02;;;;X;x;;;\nA02;;;;Y;x;;;\n", "acr.csv:3: code A02 appears twice"},
+             Case{"A0;;;;X;x;;;\n", "acr.csv:2: \"A0\" is not a CID-10 code"},
+             Case{"A02;;;;X;\n", "acr.csv:2: 5 fields where 8 are needed"},
+         })
+        EXPECT_EQ(ThrownMessage([&] {
+                      BuildFromDatasus(Dir.Path(""), {"acr.csv", kSubcategoryHeader + C.Rows},
+                                       Dir.Path("cid.dic"), StandardVariants());
+                  }),
+                  C.Message);
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic")));
 }
 
 // The public tables, when this machine has them: every entry is found by its code, in small
@@ -153,9 +200,11 @@ class FullClassification : public ::testing::Test {
         if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) +
                                      "/CID-10-SUBCATEGORIAS.CSV"))
             GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
-        BuildFromDatasus(BUSCACID_DATASUS_DIR, Dir.Path("cid10n4a.dic"), StandardVariants());
+        BuildFromDatasus(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Dir.Path("cid10n4a.dic"),
+                         StandardVariants());
         ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid10n4a.dic")}), std::nullopt);
-        Records = ImportDatasusTables(BUSCACID_DATASUS_DIR, StandardVariants());
+        Records =
+            ImportDatasusTables(BUSCACID_DATASUS_DIR, BuiltInSupplement(), StandardVariants());
         int32_t Offset = 0;
         for (const TIndexedRecord& Record : Records) {
             Offsets.push_back(Offset);
@@ -175,12 +224,13 @@ class FullClassification : public ::testing::Test {
     std::vector<int32_t> Offsets;
 };
 
+// The tables' 14,233 entries (2,045 categories), and the supplement's 10 (4 categories).
 TEST_F(FullClassification, HasEveryCategoryAndSubcategory) {
     size_t Categories = 0;
     for (const TIndexedRecord& Record : Records)
         Categories += Record.Text.find(' ') == 3;
-    EXPECT_EQ(Records.size(), 14233u);
-    EXPECT_EQ(Categories, 2045u);
+    EXPECT_EQ(Records.size(), 14233u + 10u);
+    EXPECT_EQ(Categories, 2045u + 4u);
     TPostingList All;
     EvaluateQuery(DataSet, "*", All);
     EXPECT_EQ(All, Offsets);
@@ -196,6 +246,10 @@ TEST_F(FullClassification, EveryEntryIsFoundByItsCodeCategoryAndTitle) {
         EXPECT_TRUE(Finds(Code, Offsets[i])) << Code;
         EXPECT_TRUE(Finds(Small, Offsets[i])) << Small;
         EXPECT_TRUE(Finds(Small.substr(0, 3), Offsets[i])) << Code << " by its category";
+        if (Code.size() > 3) {
+            EXPECT_TRUE(Finds(Small.substr(0, 3) + Small.substr(4), Offsets[i]))
+                << Code << " without its dot";
+        }
         std::vector<std::string> TitleWords;
         AppendTextWords(Title, TitleWords);
         std::string Folded;

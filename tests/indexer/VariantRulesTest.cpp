@@ -1,11 +1,13 @@
 #include "dataset/DataSetOpening.h"
-#include "indexer/Acronyms.h"
 #include "indexer/BuildError.h"
 #include "indexer/DatasusImport.h"
+#include "indexer/GenderRule.h"
 #include "indexer/IndexVariants.h"
 #include "indexer/PluralRule.h"
 #include "indexer/RecordSourceBuild.h"
 #include "indexer/ReformRule.h"
+#include "indexer/Terms.h"
+#include "indexer/WordForms.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
 #include "support/Fixture.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -77,47 +80,180 @@ TEST(ReformRule, PrefixesTheReformJoins) {
         EXPECT_EQ(ReformedSpelling(C.Word), C.Reformed) << C.Word;
 }
 
-TEST(Acronyms, ListLinesWithTheirExclusions) {
-    const std::vector<TAcronym> List = ParseAcronyms(
-        "s", "# coment\xC3\xA1rio\n\nAVC infarto cerebral -resultam\r\nDPOC doen\xC3\xA7"
-             "a pulmonar\n");
-    ASSERT_EQ(List.size(), 2u);
-    EXPECT_EQ(List[0].Acronym, "AVC");
-    EXPECT_EQ(List[0].Words, (Words{"INFARTO", "CEREBRAL"}));
-    EXPECT_EQ(List[0].Excluded, Words{"RESULTAM"});
-    EXPECT_EQ(List[1].Words, (Words{"DOENCA", "PULMONAR"}));
-    EXPECT_EQ(ThrownMessage([] { ParseAcronyms("s", "\nAVC\n"); }),
-              "s:2: an acronym needs the words it stands for");
-    EXPECT_FALSE(BuiltInAcronyms().empty());
+TEST(GenderRule, OtherGenderOfAdjectives) {
+    struct Case {
+        const char* Word;
+        const char* Other;
+    };
+    for (const Case& C : {
+             Case{"URINARIO", "URINARIA"},
+             Case{"CRONICA", "CRONICO"},
+             Case{"CARDIACO", "CARDIACA"},
+             Case{"RESPIRATORIA", "RESPIRATORIO"},
+             Case{"INFECCIOSO", "INFECCIOSA"},
+             Case{"DEPRESSIVO", "DEPRESSIVA"},
+             Case{"ESPECIFICADA", "ESPECIFICADO"},
+             Case{"AGUDO", "AGUDA"},
+             Case{"DIREITO", "DIREITA"},
+             Case{"ESQUERDA", "ESQUERDO"},
+             Case{"MALIGNO", "MALIGNA"},
+             Case{"MULTIPLA", "MULTIPLO"},
+             Case{"EXTERNO", "EXTERNA"},
+             Case{"CUTANEO", "CUTANEA"},
+             Case{"OBESA", "OBESO"},
+             Case{"CONGENITO", "CONGENITA"},
+             Case{"HUMANO", "HUMANA"},
+             Case{"UTERINA", "UTERINO"},
+             // Left alone: too short, no gender ending, not only letters.
+             Case{"AGUA", ""},
+             Case{"RENAL", ""},
+             Case{"FEBRE", ""},
+             Case{"DOENCA", ""},
+             Case{"PELE", ""},
+             Case{"A01.0", ""},
+             Case{"AUTO-IMUNE", ""},
+             Case{"", ""},
+         })
+        EXPECT_EQ(OtherGender(C.Word), C.Other) << C.Word;
 }
 
-TEST(IndexVariants, FormsAndAcronymsOfAnEntry) {
-    const TIndexVariants Variants{true, ParseAcronyms("s", "AVC infarto cerebral -resultam\n"
-                                                           "DPOC doen\xC3\xA7"
-                                                           "a pulmonar obstrutiva\n")};
+TEST(TermLists, LinesWithTheirTitleWordsExclusionsAndMark) {
+    const std::vector<TTerm> Acronyms = ParseAcronyms(
+        "s", "# coment\xC3\xA1rio\n\nAVC infarto cerebral -resultam\r\nDM diabetes +amplo\n");
+    ASSERT_EQ(Acronyms.size(), 2u);
+    EXPECT_EQ(Acronyms[0].Where, "s:3");
+    EXPECT_EQ(Acronyms[0].Words, Words{"AVC"});
+    EXPECT_EQ(Acronyms[0].Targets, (Words{"INFARTO", "CEREBRAL"}));
+    EXPECT_EQ(Acronyms[0].Excluded, Words{"RESULTAM"});
+    EXPECT_FALSE(Acronyms[0].Broad);
+    EXPECT_TRUE(Acronyms[1].Broad);
+    EXPECT_FALSE(Acronyms[1].Checked);
+
+    const std::vector<TTerm> Terms =
+        ParseTerms("t", "pedra na ves\xC3\xAD"
+                        "cula = colelit\xC3\xAD"
+                        "ase\nc\xC3\xA2ncer de mama=neoplasia maligna mama -secund\xC3\xA1ria\n");
+    ASSERT_EQ(Terms.size(), 2u);
+    EXPECT_EQ(Terms[0].Words, (Words{"PEDRA", "NA", "VESICULA"}));
+    EXPECT_EQ(Terms[0].Targets, Words{"COLELITIASE"});
+    EXPECT_EQ(Terms[1].Words, (Words{"CANCER", "DE", "MAMA"}));
+    EXPECT_EQ(Terms[1].Targets, (Words{"NEOPLASIA", "MALIGNA", "MAMA"}));
+    EXPECT_EQ(Terms[1].Excluded, Words{"SECUNDARIA"});
+
+    struct Case {
+        bool Term;
+        const char* Text;
+        const char* Message;
+    };
+    for (const Case& C : {
+             Case{false, "\nAVC\n", "s:2: an acronym needs the words it stands for"},
+             Case{false, "AVC -x\n", "s:1: an acronym needs the words it stands for"},
+             Case{false, "AVC x +muitas\n", "s:1: unknown mark +muitas (the one mark is +amplo)"},
+             Case{false, "AVC \xFF\n", "s:1: not UTF-8"},
+             Case{true, "cobreiro herpes\n", "s:1: a term line is TERM = TITLE WORDS"},
+             Case{true, " = herpes\n", "s:1: a term needs its words before \"=\""},
+             Case{true, "cobreiro = -herpes\n",
+                  "s:1: a term needs the title words that mark its entries after \"=\""},
+         })
+        EXPECT_EQ(ThrownMessage([&] {
+                      if (C.Term)
+                          ParseTerms("s", C.Text);
+                      else
+                          ParseAcronyms("s", C.Text);
+                  }),
+                  C.Message)
+            << C.Text;
+    EXPECT_FALSE(BuiltInAcronyms().empty());
+    EXPECT_FALSE(BuiltInTerms().empty());
+}
+
+TEST(WordForms, GroupsAndTheFormsAWordIsIndexedBy) {
+    const std::vector<TWordGroup> Groups =
+        ParseWordForms("f", "# x\nrim renal\ncora\xC3\xA7\xC3\xA3o card\xC3\xAD"
+                            "aco\nfebre febril\nurina urin\xC3\xA1rio\n");
+    ASSERT_EQ(Groups.size(), 4u);
+    EXPECT_EQ(Groups[1].Words, (Words{"CORACAO", "CARDIACO"}));
+    const auto Partners = PartnersOfWords(Groups);
+    struct Case {
+        const char* Word;
+        Words Forms;
+    };
+    for (const Case& C : {
+             Case{"RENAIS", {"RENAIS", "RENAL", "RIM"}},
+             Case{"RIM", {"RIM", "RENAL"}},
+             Case{"CARDIACAS", {"CARDIACAS", "CARDIACA", "CARDIACO", "CORACAO"}},
+             Case{"CORACAO", {"CORACAO", "CARDIACO", "CARDIACA"}},
+             Case{"URINARIA", {"URINARIA", "URINARIO", "URINA", "URINO"}},
+             Case{"SUPRA-RENAIS", {"SUPRA-RENAIS", "SUPRARRENAIS", "SUPRA-RENAL", "SUPRARRENAL"}},
+             Case{"E10.1", {"E10.1", "E101"}},
+             Case{"DOR", {"DOR"}},
+         })
+        EXPECT_EQ(IndexedForms(C.Word, Partners), C.Forms) << C.Word;
+
+    for (const char* Bad : {"rim\n", "rim renal-x\n", "rim ren.al\n"})
+        EXPECT_NE(ThrownMessage([&] { ParseWordForms("f", Bad); }).find("f:1: "), std::string::npos)
+            << Bad;
+    EXPECT_FALSE(BuiltInWordForms().empty());
+}
+
+TEST(IndexVariants, TermsMarkTheirEntriesThenEveryWordGetsItsForms) {
+    TIndexVariants Variants{true,
+                            ParseAcronyms("s", "AVC infarto cerebral -resultam\n"
+                                               "DPOC doen\xC3\xA7"
+                                               "a pulmonar obstrutiva\n"),
+                            ParseWordForms("f", "pulm\xC3\xA3o pulmonar\n")};
+    const std::vector<TTerm> Terms = ParseTerms("t", "derrame = infarto cerebral\n");
+    Variants.Terms.insert(Variants.Terms.end(), Terms.begin(), Terms.end());
     struct Case {
         Words Title;
         Words Added;
     };
     const Case Cases[] = {
-        {{"INFARTO", "CEREBRAL"}, {"AVC"}},
-        {{"NAO", "RESULTAM", "EM", "INFARTO", "CEREBRAL"}, {}},
+        {{"INFARTO", "CEREBRAL"}, {"AVC", "DERRAME"}},
+        {{"NAO", "RESULTAM", "EM", "INFARTO", "CEREBRAL"}, {"DERRAME"}},
         {{"DOENCAS", "PULMONARES", "OBSTRUTIVAS"},
-         {"DOENCA", "PULMONAR", "PULMONARE", "OBSTRUTIVA", "DPOC"}},
+         {"DPOC", "DOENCA", "PULMONAR", "PULMONARE", "PULMAO", "OBSTRUTIVA", "OBSTRUTIVO"}},
     };
-    for (size_t i = 0; i < std::size(Cases); ++i) {
-        Words Entry = Cases[i].Title;
-        AppendVariants(Variants, Cases[i].Title, Entry);
-        EXPECT_EQ(Words(Entry.begin() + std::ptrdiff_t(Cases[i].Title.size()), Entry.end()),
-                  Cases[i].Added)
-            << i;
+    TVariantIndexer Indexer(Variants);
+    for (const Case& C : Cases) {
+        Words Entry = C.Title;
+        Indexer.AppendVariants(C.Title, Entry);
+        EXPECT_EQ(Words(Entry.begin() + std::ptrdiff_t(C.Title.size()), Entry.end()), C.Added)
+            << C.Title.front();
     }
-    Words Joined = {"SUPRA-RENAIS"};
-    AppendVariants(TIndexVariants{true, {}}, Joined, Joined);
-    EXPECT_EQ(Joined, (Words{"SUPRA-RENAIS", "SUPRARRENAIS", "SUPRA-RENAL", "SUPRARRENAL"}));
-    Words Literal = {"DOENCAS", "PULMONARES", "OBSTRUTIVAS"};
-    AppendVariants(TIndexVariants{false, Variants.Acronyms}, Literal, Literal);
-    EXPECT_EQ(Literal.size(), 3u);
+    Variants.Forms = false;
+    TVariantIndexer Literal(Variants);
+    Words Entry = {"INFARTO", "CEREBRAL"};
+    Literal.AppendVariants(Entry, Entry);
+    EXPECT_EQ(Entry, (Words{"INFARTO", "CEREBRAL"}));
+}
+
+// A term of one's own list must mark an entry, and may mark many only when its line says so.
+TEST(IndexVariants, CheckedTermsThatMarkNothingOrFloodTheListAreRefused) {
+    TempDir Dir;
+    std::string Source;
+    for (int i = 0; i < 201; ++i)
+        Source += "A" + std::to_string(100 + i) + " Dor " + (i == 0 ? "aguda" : "comum") + "\n";
+    WriteFile(Dir.Path("s.fonte"), Source);
+    WriteFile(Dir.Path("t.txt"), "dor forte = dor aguda\nsofrimento = dor\n");
+    const auto Build = [&](const std::vector<TTerm>& Terms) {
+        return ThrownMessage([&] {
+            BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"),
+                                  TIndexVariants{true, Terms, {}});
+        });
+    };
+    const std::vector<TTerm> Flooding = ReadTerms(Dir.Path("t.txt"));
+    EXPECT_EQ(Build(Flooding), Dir.Path("t.txt") +
+                                   ":2: it marks 201 entries, more than 200; write +amplo on its "
+                                   "line if it should");
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic")));
+    WriteFile(Dir.Path("t.txt"), "dor forte = dor aguda\nsofrimento = dor +amplo\n");
+    EXPECT_EQ(Build(ReadTerms(Dir.Path("t.txt"))), "(nothing thrown)");
+    WriteFile(Dir.Path("t.txt"), "dor forte = dor cr\xC3\xB4nica\n");
+    EXPECT_EQ(Build(ReadTerms(Dir.Path("t.txt"))),
+              Dir.Path("t.txt") + ":1: its title words mark no entry");
+    // The project's lists are checked against the public tables instead.
+    EXPECT_EQ(Build(ParseTerms("t", "dor forte = dor cr\xC3\xB4nica\n")), "(nothing thrown)");
 }
 
 // A small source built with and without variants: each typed form finds exactly its entries.
@@ -130,25 +266,30 @@ TEST(IndexVariants, TypedFormsFindTheirEntries) {
                                    "J44 Outras doen\xC3\xA7"
                                    "as pulmonares obstrutivas cr\xC3\xB4nicas\n"
                                    "S02 Fraturas do cr\xC3\xA2nio\n"
+                                   "S02.1 Fratura da base do cr\xC3\xA2nio\n"
                                    "S03 Fratura do nariz\n");
     struct Case {
         const char* Typed;
         Words Codes;
+        Words Literal;
     };
     const Case Cases[] = {
-        {"suprarrenal", {"E27"}},
-        {"fratura", {"S02", "S03"}},
-        {"avc", {"I63"}},
-        {"dpoc", {"J44"}},
+        {"suprarrenal", {"E27"}, {}},
+        {"fratura", {"S02", "S02.1", "S03"}, {"S02.1", "S03"}},
+        {"avc", {"I63"}, {}},
+        {"dpoc", {"J44"}, {}},
         {"doen\xE7"
          "a cr\xF4nica",
-         {"J44"}},
-        {"transtorno", {"E27"}},
+         {"J44"},
+         {}},
+        {"transtorno", {"E27"}, {}},
+        {"pulm\xE3o", {"J44"}, {}},
+        {"s021", {"S02.1"}, {}},
     };
     for (const bool WithVariants : {true, false}) {
         const std::string Dic = Dir.Path(WithVariants ? "com.dic" : "sem.dic");
         BuildFromRecordSource(Dir.Path("s.fonte"), Dic,
-                              WithVariants ? StandardVariants() : TIndexVariants{false, {}});
+                              WithVariants ? StandardVariants() : LiteralVariants());
         TDataSet DataSet;
         ASSERT_EQ(OpenDataSet(DataSet, {Dic}), std::nullopt);
         for (const Case& C : Cases) {
@@ -160,10 +301,8 @@ TEST(IndexVariants, TypedFormsFindTheirEntries) {
                     ReadFile(Dir.Path(WithVariants ? "com.txt" : "sem.txt")).substr(size_t(Offset));
                 Codes.push_back(Record.substr(0, Record.find(' ')));
             }
-            const Words Expected =
-                WithVariants ? C.Codes
-                             : (std::string(C.Typed) == "fratura" ? Words{"S03"} : Words{});
-            EXPECT_EQ(Codes, Expected) << C.Typed << (WithVariants ? " with variants" : " literal");
+            EXPECT_EQ(Codes, WithVariants ? C.Codes : C.Literal)
+                << C.Typed << (WithVariants ? " with variants" : " literal");
         }
     }
 }
@@ -173,7 +312,8 @@ TEST(IndexVariants, FullClassificationFindsWhatAClinicianMeans) {
     if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) + "/CID-10-SUBCATEGORIAS.CSV"))
         GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
     TempDir Dir;
-    BuildFromDatasus(BUSCACID_DATASUS_DIR, Dir.Path("cid.dic"), StandardVariants());
+    BuildFromDatasus(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Dir.Path("cid.dic"),
+                     StandardVariants());
     TDataSet DataSet;
     ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
     const std::string Text = ReadFile(Dir.Path("cid.txt"));
@@ -198,6 +338,33 @@ TEST(IndexVariants, FullClassificationFindsWhatAClinicianMeans) {
         EXPECT_FALSE(Holds(Stroke, {NotAStroke})) << NotAStroke;
     EXPECT_TRUE(Holds(CodesOf("suprarrenal"), {"A18.7", "C74", "E27", "E27.9", "Q89.1"}));
     EXPECT_TRUE(Holds(CodesOf("lesao"), {"A66.0", "A67.0"}));
+}
+
+// Every line of the project's lists is checked against the public tables: a term or acronym marks
+// at least one entry, and no more than 200 unless its line says "+amplo"; a word forms group has a
+// word that some title holds.
+TEST(IndexVariants, ProjectListsHoldAgainstThePublicTables) {
+    if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) + "/CID-10-SUBCATEGORIAS.CSV"))
+        GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
+    TIndexVariants Variants = StandardVariants();
+    for (TTerm& Term : Variants.Terms)
+        Term.Checked = true;
+    std::vector<TIndexedRecord> Records;
+    EXPECT_EQ(ThrownMessage([&] {
+                  Records = ImportDatasusTables(BUSCACID_DATASUS_DIR, BuiltInSupplement(),
+                                                LiteralVariants());
+                  ImportDatasusTables(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Variants);
+              }),
+              "(nothing thrown)");
+    std::set<std::string> TitleForms;
+    for (const TIndexedRecord& Record : Records)
+        for (const std::string& Word : Record.Words)
+            for (std::string& Form : IndexedForms(Word, {}))
+                TitleForms.insert(std::move(Form));
+    for (const TWordGroup& Group : BuiltInWordForms())
+        EXPECT_TRUE(std::any_of(Group.Words.begin(), Group.Words.end(),
+                                [&](const std::string& Word) { return TitleForms.count(Word); }))
+            << Group.Where << ": no title holds any of its words";
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+// The bytes of a list file of indexer/ that the build puts into the program (siglas.txt,
+// termos.txt, formas.txt, acrescimos.csv), so that an installed indexer needs no data folder. Empty
+// for another name.
+std::string_view BuiltInList(std::string_view Name);

@@ -1,0 +1,88 @@
+#include "indexer/Terms.h"
+
+#include "indexer/BuiltInLists.h"
+#include "indexer/InputFile.h"
+#include "indexer/ListFile.h"
+#include "indexer/WordExtraction.h"
+
+namespace {
+constexpr std::string_view kBroadMark = "+amplo";
+// A term's targets are tracked as the bits of one 64-bit word while entries are marked.
+constexpr size_t kMostTargets = 64;
+
+// The part of a line after the term: the title words, "-" before each excluded word, the mark.
+void ParseTargets(const std::string& Where, std::string_view Text, TTerm& Term) {
+    for (const std::string_view Token : ListTokens(Text)) {
+        if (Token.front() == '-')
+            AppendTextWords(Token.substr(1), Term.Excluded);
+        else if (Token == kBroadMark)
+            Term.Broad = true;
+        else if (Token.front() == '+')
+            RefuseListLine(Where, "unknown mark " + std::string(Token) + " (the one mark is " +
+                                      std::string(kBroadMark) + ")");
+        else
+            AppendTextWords(Token, Term.Targets);
+    }
+    if (Term.Targets.size() > kMostTargets)
+        RefuseListLine(Where, "more than " + std::to_string(kMostTargets) + " title words");
+}
+
+std::vector<TTerm> Checked(std::vector<TTerm> Terms) {
+    for (TTerm& Term : Terms)
+        Term.Checked = true;
+    return Terms;
+}
+} // namespace
+
+std::vector<TTerm> ParseAcronyms(std::string_view Name, std::string_view Utf8) {
+    std::vector<TTerm> Terms;
+    for (const TListLine& Line : ListLines(Name, Utf8)) {
+        TTerm Term{Line.Where, {}, {}, {}, false, false};
+        const std::string_view Text = Line.Text;
+        const size_t Start = Text.find_first_not_of(" \t");
+        const size_t End = std::min(Text.find_first_of(" \t", Start), Text.size());
+        AppendTextWords(Text.substr(Start, End - Start), Term.Words);
+        ParseTargets(Line.Where, Text.substr(End), Term);
+        if (Term.Words.empty() || Term.Targets.empty())
+            RefuseListLine(Line.Where, "an acronym needs the words it stands for");
+        Terms.push_back(std::move(Term));
+    }
+    return Terms;
+}
+
+std::vector<TTerm> ParseTerms(std::string_view Name, std::string_view Utf8) {
+    std::vector<TTerm> Terms;
+    for (const TListLine& Line : ListLines(Name, Utf8)) {
+        TTerm Term{Line.Where, {}, {}, {}, false, false};
+        const size_t Equals = Line.Text.find('=');
+        if (Equals == std::string::npos)
+            RefuseListLine(Line.Where, "a term line is TERM = TITLE WORDS");
+        AppendTextWords(std::string_view(Line.Text).substr(0, Equals), Term.Words);
+        if (Term.Words.empty())
+            RefuseListLine(Line.Where, "a term needs its words before \"=\"");
+        ParseTargets(Line.Where, std::string_view(Line.Text).substr(Equals + 1), Term);
+        if (Term.Targets.empty())
+            RefuseListLine(Line.Where,
+                           "a term needs the title words that mark its entries after \"=\"");
+        Terms.push_back(std::move(Term));
+    }
+    return Terms;
+}
+
+std::vector<TTerm> ReadAcronyms(const std::string& Path) {
+    return Checked(ParseAcronyms(Path, ReadInputFile(Path)));
+}
+
+std::vector<TTerm> ReadTerms(const std::string& Path) {
+    return Checked(ParseTerms(Path, ReadInputFile(Path)));
+}
+
+const std::vector<TTerm>& BuiltInAcronyms() {
+    static const std::vector<TTerm> Terms = ParseAcronyms("siglas.txt", BuiltInList("siglas.txt"));
+    return Terms;
+}
+
+const std::vector<TTerm>& BuiltInTerms() {
+    static const std::vector<TTerm> Terms = ParseTerms("termos.txt", BuiltInList("termos.txt"));
+    return Terms;
+}
