@@ -1,5 +1,6 @@
 #include "bench/BenchDataSets.h"
 
+#include "dataset/DataSetOpening.h"
 #include "indexer/DatasusImport.h"
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
@@ -78,6 +79,16 @@ std::string FullDataSetOrigin() {
 const TBenchDataSet& FullDataSet() {
     static const TBenchDataSet DataSet = Written(ClassificationRecords(), "full");
     return DataSet;
+}
+
+const TDataSet& OpenedFullDataSet() {
+    static const TDataSet* DataSet = [] {
+        auto* Opened = new TDataSet;
+        if (OpenDataSet(*Opened, {FullDataSet().DicPath}))
+            std::abort();
+        return Opened;
+    }();
+    return *DataSet;
 }
 
 const TBenchDataSet& GrownDataSet(int Factor) {

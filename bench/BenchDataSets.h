@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataset/DataSet.h"
 #include "indexer/DataSetWriter.h"
 
 #include <cstdint>
@@ -17,6 +18,9 @@ struct TBenchDataSet {
 // The full classification built from the public tables beside the project, or, where they are
 // absent, the demo entries repeated to the same number of entries.
 const TBenchDataSet& FullDataSet();
+
+// FullDataSet opened as the programs open it, once for the whole run.
+const TDataSet& OpenedFullDataSet();
 
 // Where FullDataSet came from, for the report.
 std::string FullDataSetOrigin();

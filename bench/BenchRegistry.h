@@ -3,6 +3,7 @@
 // Each part of the benchmark program registers its benchmarks; main runs them all in one run, so
 // that every ratio compares figures measured together.
 void RegisterQueryBenchmarks();
+void RegisterOffersBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterGrowthBenchmarks();
 void RegisterProcessBenchmarks();

@@ -1,6 +1,7 @@
 // Query evaluation to the final result list, the same queries on every engine, and the listing
 // of the result lines.
 
+#include "bench/BenchDataSets.h"
 #include "bench/BenchRegistry.h"
 #include "bench/OtherEngines.h"
 #include "bench/ReferenceExpansion.h"
@@ -59,16 +60,6 @@ TPostingList ReferenceEvaluate(const TDataSet& DataSet, const std::vector<std::s
     return Result;
 }
 
-const TDataSet& OpenedFull() {
-    static const TDataSet* DataSet = [] {
-        auto* Opened = new TDataSet;
-        if (OpenDataSet(*Opened, {FullDataSet().DicPath}))
-            std::abort();
-        return Opened;
-    }();
-    return *DataSet;
-}
-
 // Shows nothing: the listing's cost is the records' reading and the lines' making.
 class NoDisplay : public TSearchDisplay {
   public:
@@ -97,7 +88,7 @@ std::string WordWithAbout(const TDataSet& DataSet, size_t Size) {
 } // namespace
 
 void RegisterQueryBenchmarks() {
-    const TDataSet& DataSet = OpenedFull();
+    const TDataSet& DataSet = OpenedFullDataSet();
     SqliteEngine& Sqlite = FullSqlite();
     XapianEngine& Xapian = FullXapian();
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::AddCustomContext("data set", FullDataSetOrigin());
     RegisterQueryBenchmarks();
+    RegisterOffersBenchmarks();
     RegisterWindowBenchmarks();
     RegisterProcessBenchmarks();
     RegisterGrowthBenchmarks();

@@ -107,15 +107,26 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
                                      std::vector<std::string>& Words) {
     if (!Variants_.Forms)
         return;
+    std::unordered_set<std::string> Known(Words.begin(), Words.end());
+    const auto Append = [&](const std::string& Word) {
+        if (Known.insert(Word).second)
+            Words.push_back(Word);
+    };
+    const size_t Own = Words.size();
+    for (size_t i = 0; i < Own; ++i)
+        for (const std::string& Form : IndexedForms(Words[i], Partners_))
+            Append(Form);
+    // A term's words are what people write already: they take their own forms and plurals, but
+    // not the word forms list's partners, which would carry a word of a compound term to entries
+    // it does not name ("maníaco-depressiva" is no "depressão").
     for (const size_t Term : MarkingTerms(TitleWords)) {
-        const std::vector<std::string>& TermWords = Variants_.Terms[Term].Words;
-        Words.insert(Words.end(), TermWords.begin(), TermWords.end());
+        for (const std::string& Word : Variants_.Terms[Term].Words) {
+            for (const std::string& Form : IndexedForms(Word, {}))
+                Append(Form);
+            for (const std::string& Plural : PluralsOf(Word))
+                Append(Plural);
+        }
         ++Marked_[Term];
-    }
-    const size_t Given = Words.size();
-    for (size_t i = 0; i < Given; ++i) {
-        const std::vector<std::string> Forms = IndexedForms(Words[i], Partners_);
-        Words.insert(Words.end(), Forms.begin() + 1, Forms.end());
     }
 }
 

@@ -38,3 +38,24 @@ std::vector<std::string> SingularsOf(std::string_view Word) {
         return {Replaced(Word, 1, "")};
     return {};
 }
+
+std::vector<std::string> PluralsOf(std::string_view Word) {
+    const bool Letters = !Word.empty() && std::all_of(Word.begin(), Word.end(), [](char Byte) {
+        return (Byte >= 'A' && Byte <= 'Z') || Byte == '-';
+    });
+    if (!Letters)
+        return {};
+    if (EndsWith(Word, "AO"))
+        return {Replaced(Word, 2, "OES"), Replaced(Word, 2, "AES"), Replaced(Word, 2, "AOS")};
+    if (EndsWith(Word, "M"))
+        return {Replaced(Word, 1, "NS")};
+    if (EndsWith(Word, "IL"))
+        return {Replaced(Word, 1, "S")};
+    if (EndsWith(Word, "L") && Word.size() >= 2 && IsVowel(Word[Word.size() - 2]))
+        return {Replaced(Word, 1, "IS")};
+    if (EndsWith(Word, "R") || EndsWith(Word, "Z") || EndsWith(Word, "S"))
+        return {Replaced(Word, 0, "ES")};
+    if (IsVowel(Word.back()) || EndsWith(Word, "N"))
+        return {Replaced(Word, 0, "S")};
+    return {};
+}

@@ -5,17 +5,19 @@
 #include <charconv>
 
 const char* const kConsultaUsage =
-    "uso: buscacid-consulta [--dic CAMINHO] [--show K]... [--raw] [--] PALAVRA...\n"
+    "uso: buscacid-consulta [--dic CAMINHO] [--show K]... [--raw] [--ofertas] [--] PALAVRA...\n"
     "\n"
     "Pesquisa as entradas que contêm todas as palavras, como a janela do buscacid: acentos e\n"
     "maiúsculas não importam, e uma palavra terminada em \"*\" vale por todas as que começam com\n"
-    "ela. Imprime \"Qtd: N\" e as linhas da lista de resultados.\n"
+    "ela. Imprime \"Qtd: N\" e as linhas da lista de resultados. Quando nada acha, oferece na\n"
+    "saída de erro até três pesquisas que acham algo (\"Você quis dizer: PESQUISA (N)\").\n"
     "\n"
     "  --dic CAMINHO  o dicionário do conjunto de dados (padrão: cid10n4a.dic na pasta atual;\n"
     "                 o .txt e o .inv ficam ao lado dele)\n"
     "  --show K       depois da lista, mostra a K-ésima entrada por inteiro (pode repetir)\n"
     "  --raw          bytes Windows-1252 exatamente como a lista os guarda e como a entrada é\n"
     "                 montada, antes do acabamento\n"
+    "  --ofertas      as ofertas vão para a saída padrão, depois de \"Qtd: 0\"\n"
     "  --             fim das opções: uma palavra pode começar com \"-\"\n"
     "\n"
     "Saída: 0 achou alguma entrada; 1 não achou nenhuma; 2 erro (mensagem na saída de erro).\n";
@@ -33,6 +35,8 @@ bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOp
             OptionsEnded = true;
         } else if (Argument == "--raw") {
             Options.Raw = true;
+        } else if (Argument == "--ofertas") {
+            Options.OffersOnOutput = true;
         } else if (Argument == "--dic" && HasValue) {
             Options.DataSetArguments = {Arguments[++i]};
         } else if (Argument == "--show" && HasValue) {

@@ -10,6 +10,8 @@ struct TConsultaOptions {
     // Entries to show after the list, 1-based, in the order given.
     std::vector<long long> Shown;
     bool Raw = false;
+    // Offers of a search that found nothing go to standard output instead of standard error.
+    bool OffersOnOutput = false;
     // The words joined by blanks, in Windows-1252.
     std::string Typed;
 };

@@ -8,6 +8,7 @@
 #include "display/EntryRendering.h"
 #include "display/MemoryRichView.h"
 #include "display/TerminalText.h"
+#include "search/Offers.h"
 #include "search/Search.h"
 #include "tools/ConsultaOptions.h"
 
@@ -64,6 +65,13 @@ void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
     }
 }
 
+// What a search that found nothing offers instead, one line each.
+void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options) {
+    std::ostream& Out = Options.OffersOnOutput ? std::cout : std::cerr;
+    for (const TOffer& Offer : FindOffers(DataSet, Options.Typed))
+        Out << (Options.Raw ? OfferLine(Offer) : Cp1252ToUtf8(OfferLine(Offer))) << "\n";
+}
+
 int Fail(const std::string& Utf8Message) {
     std::cout.flush();
     std::cerr << Utf8Message << "\n";
@@ -93,6 +101,8 @@ int main(int argc, char** argv) {
         RunSearch(DataSet, Options.Typed, Result, Listing);
         if (Listing.QueryWasEmpty)
             return kNothingFound;
+        if (Result.ResultCount == 0)
+            PrintOffers(DataSet, Options);
         ShowEntries(DataSet, Result, Listing, Options);
         return Result.ResultCount > 0 ? kFound : kNothingFound;
     } catch (const std::exception& Error) {

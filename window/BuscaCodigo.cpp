@@ -3,6 +3,7 @@
 #include "dataset/DataSetOpening.h"
 #include "window/BraceFont.h"
 #include "window/MessageBoxes.h"
+#include "window/OfferBar.h"
 #include "window/Pictures.h"
 
 #include <QComboBox>
@@ -108,6 +109,8 @@ void TBuscaCodigo::BuildLayout() {
     Lista = Named(new QListWidget, "Lista");
     Lista->setFont(QFont(QStringLiteral("Arial"), 9));
     Lista->setFixedHeight(124);
+    Ofertas = new TOfferBar(*Lista);
+    Ofertas->SetChoiceHandler([this](const std::string& Query) { OfertaClick(Query); });
 
     Panel2 = Panel("Panel2", 22);
     Label5 = Label(Panel2, "Label5", QStringLiteral("Descri\u00E7\u00E3o:"), {6, 4, 52, 14});
@@ -132,7 +135,13 @@ void TBuscaCodigo::BuildLayout() {
     Column->addWidget(Panel2);
     Column->addWidget(Detalhe, 1);
 
-    setTabOrder(cbChave, bProcura);
+    // The offers, when shown, come right after the search box that they answer.
+    QWidget* Before = cbChave;
+    for (QPushButton* Link : Ofertas->Links()) {
+        setTabOrder(Before, Link);
+        Before = Link;
+    }
+    setTabOrder(Before, bProcura);
     setTabOrder(bProcura, bOK);
     setTabOrder(bOK, Lista);
     setTabOrder(Lista, Detalhe);

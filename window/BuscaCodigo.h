@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class TOfferBar;
 
 // The main window: the search box, the count, the result list and the entry view. The data set is
 // opened while the window is built; the handlers carry the names of the events they answer.
@@ -55,6 +56,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     QLabel* Label5 = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
+    // The offers of a search that found nothing, over the empty Lista.
+    TOfferBar* Ofertas = nullptr;
 
     void BuildLayout();
     void FormCreate(const QStringList& Arguments);
@@ -66,6 +69,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void DetalheSelectionChange();
     void Label3DblClick();
     void cbChaveKeyPress();
+    void OfertaClick(const std::string& Query);
 
     // The steps of a search, as the window shows them.
     void SearchStarted() override;
@@ -78,4 +82,6 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     std::unique_ptr<QtRichView> DetalheView_;
     bool MissingFile_ = false;
     bool Shown_ = false;
+    // The search that runs found nothing: offers follow it.
+    bool NothingFound_ = false;
 };

@@ -2,9 +2,11 @@
 
 #include "display/EntryDisplay.h"
 #include "display/EntryRendering.h"
+#include "search/Offers.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
 #include "window/MessageBoxes.h"
+#include "window/OfferBar.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -13,11 +15,21 @@
 
 void TBuscaCodigo::bProcuraClick() {
     RunGuarded(this, [this] {
-        RunSearch(State_.DataSet, ToCp1252(cbChave->currentText()), State_.Result, *this);
+        const std::string Typed = ToCp1252(cbChave->currentText());
+        RunSearch(State_.DataSet, Typed, State_.Result, *this);
+        if (NothingFound_)
+            Ofertas->Show(FindOffers(State_.DataSet, Typed));
     });
 }
 
+void TBuscaCodigo::OfertaClick(const std::string& Query) {
+    cbChave->setEditText(FromCp1252(Query));
+    bProcuraClick();
+}
+
 void TBuscaCodigo::SearchStarted() {
+    NothingFound_ = false;
+    Ofertas->Show({});
     Lista->clear();
     DetalheView_->Clear();
     Label4->setText(QStringLiteral("..."));
@@ -32,6 +44,7 @@ void TBuscaCodigo::QueryEmpty() {
 }
 
 void TBuscaCodigo::ResultCounted(int32_t Count) {
+    NothingFound_ = Count == 0;
     Label4->setText(QString::number(Count));
 }
 

@@ -55,6 +55,30 @@ TEST(PluralRule, SingularsOfTheRegularEndings) {
         EXPECT_EQ(SingularsOf(C.Plural), C.Singulars) << C.Plural;
 }
 
+TEST(PluralRule, PluralsOfTheRegularEndings) {
+    struct Case {
+        const char* Singular;
+        Words Plurals;
+    };
+    for (const Case& C : {
+             Case{"PEDRA", {"PEDRAS"}},
+             Case{"NO", {"NOS"}},
+             Case{"RIM", {"RINS"}},
+             Case{"PULMAO", {"PULMOES", "PULMAES", "PULMAOS"}},
+             Case{"RENAL", {"RENAIS"}},
+             Case{"FUZIL", {"FUZIS"}},
+             Case{"DOR", {"DORES"}},
+             Case{"VARIZ", {"VARIZES"}},
+             Case{"HIFEN", {"HIFENS"}},
+             // Left alone: another ending, a digit, nothing.
+             Case{"TORAX", {}},
+             Case{"AVC", {}},
+             Case{"DM2", {}},
+             Case{"", {}},
+         })
+        EXPECT_EQ(PluralsOf(C.Singular), C.Plurals) << C.Singular;
+}
+
 TEST(ReformRule, PrefixesTheReformJoins) {
     struct Case {
         const char* Word;
@@ -196,23 +220,31 @@ TEST(WordForms, GroupsAndTheFormsAWordIsIndexedBy) {
     EXPECT_FALSE(BuiltInWordForms().empty());
 }
 
-TEST(IndexVariants, TermsMarkTheirEntriesThenEveryWordGetsItsForms) {
-    TIndexVariants Variants{true,
-                            ParseAcronyms("s", "AVC infarto cerebral -resultam\n"
-                                               "DPOC doen\xC3\xA7"
-                                               "a pulmonar obstrutiva\n"),
-                            ParseWordForms("f", "pulm\xC3\xA3o pulmonar\n")};
-    const std::vector<TTerm> Terms = ParseTerms("t", "derrame = infarto cerebral\n");
+TEST(IndexVariants, EveryWordGetsItsFormsThenTermsMarkTheirEntries) {
+    TIndexVariants Variants{
+        true,
+        ParseAcronyms("s", "AVC infarto cerebral -resultam\n"
+                           "DPOC doen\xC3\xA7"
+                           "a pulmonar obstrutiva\n"),
+        ParseWordForms("f", "pulm\xC3\xA3o pulmonar\ndepress\xC3\xA3o depressivo\n")};
+    const std::vector<TTerm> Terms = ParseTerms("t", "derrame = infarto cerebral\n"
+                                                     "psicose man\xC3\xAD"
+                                                     "aco-depressiva = transtorno bipolar\n");
     Variants.Terms.insert(Variants.Terms.end(), Terms.begin(), Terms.end());
     struct Case {
         Words Title;
         Words Added;
     };
     const Case Cases[] = {
-        {{"INFARTO", "CEREBRAL"}, {"AVC", "DERRAME"}},
-        {{"NAO", "RESULTAM", "EM", "INFARTO", "CEREBRAL"}, {"DERRAME"}},
+        {{"INFARTO", "CEREBRAL"}, {"AVC", "DERRAME", "DERRAMES"}},
+        {{"NAO", "RESULTAM", "EM", "INFARTO", "CEREBRAL"}, {"DERRAME", "DERRAMES"}},
         {{"DOENCAS", "PULMONARES", "OBSTRUTIVAS"},
-         {"DPOC", "DOENCA", "PULMONAR", "PULMONARE", "PULMAO", "OBSTRUTIVA", "OBSTRUTIVO"}},
+         {"DOENCA", "PULMONAR", "PULMONARE", "PULMAO", "OBSTRUTIVA", "OBSTRUTIVO", "DPOC"}},
+        {{"EPISODIO", "DEPRESSIVO"}, {"DEPRESSIVA", "DEPRESSAO"}},
+        // A term's words take their forms and plurals, but no partners: this is no "depressão".
+        {{"TRANSTORNO", "BIPOLAR"},
+         {"PSICOSE", "PSICOSES", "MANIACO", "MANIACA", "MANIACOS", "DEPRESSIVA", "DEPRESSIVO",
+          "DEPRESSIVAS", "MANIACO-DEPRESSIVA", "MANIACO-DEPRESSIVAS"}},
     };
     TVariantIndexer Indexer(Variants);
     for (const Case& C : Cases) {
@@ -331,13 +363,27 @@ TEST(IndexVariants, FullClassificationFindsWhatAClinicianMeans) {
             return std::find(Codes.begin(), Codes.end(), Code) != Codes.end();
         });
     };
-    EXPECT_EQ(CodesOf("dpoc"), (Words{"J44", "J44.0", "J44.1", "J44.8", "J44.9"}));
+    EXPECT_TRUE(
+        Holds(CodesOf("dpoc"), {"J43", "J43.9", "J44", "J44.0", "J44.1", "J44.8", "J44.9"}));
     const Words Stroke = CodesOf("avc");
-    EXPECT_TRUE(Holds(Stroke, {"G45", "I60", "I61", "I63", "I63.9", "I64", "I69.4"}));
-    for (const char* NotAStroke : {"I65", "I66", "S06.6", "P52.4"})
+    EXPECT_TRUE(Holds(Stroke, {"I60", "I61", "I63", "I63.9", "I64", "I69.4"}));
+    for (const char* NotAStroke : {"G45", "I65", "I66", "S06.6", "P52.4"})
         EXPECT_FALSE(Holds(Stroke, {NotAStroke})) << NotAStroke;
     EXPECT_TRUE(Holds(CodesOf("suprarrenal"), {"A18.7", "C74", "E27", "E27.9", "Q89.1"}));
     EXPECT_TRUE(Holds(CodesOf("lesao"), {"A66.0", "A67.0"}));
+    // Popular names, clinicians' words, word forms and the other gender, plurals of a term, codes
+    // without their dot, and the codes the supplement adds.
+    EXPECT_TRUE(Holds(CodesOf("cobreiro"), {"B02", "B02.9"}));
+    EXPECT_TRUE(Holds(CodesOf("pedra na ves\xED"
+                              "cula"),
+                      {"K80", "K80.2"}));
+    EXPECT_TRUE(Holds(CodesOf("mioma"), {"D25", "D25.9"}));
+    EXPECT_TRUE(Holds(CodesOf("infec\xE7\xE3o urin\xE1ria"), {"N39.0"}));
+    EXPECT_TRUE(Holds(CodesOf("pedras nos rins"), {"N20", "N20.0"}));
+    EXPECT_TRUE(Holds(CodesOf("insufici\xEAncia rim"), {"N17", "N18", "N19"}));
+    EXPECT_EQ(CodesOf("e101"), Words{"E10.1"});
+    EXPECT_EQ(CodesOf("covid"), (Words{"U07.1", "U07.2", "U08", "U08.9", "U09", "U09.9", "U10",
+                                       "U10.9", "U11", "U11.9"}));
 }
 
 // Every line of the project's lists is checked against the public tables: a term or acronym marks

@@ -66,6 +66,26 @@ TEST_F(ConsultaTest, ExitStatusTellsWhatWasFound) {
     }
 }
 
+// A search that finds nothing offers what finds something: on standard error, so that standard
+// output and the status stay as they are, or after "Qtd: 0" with --ofertas.
+TEST_F(ConsultaTest, OffersWhenNothingIsFound) {
+    const TProgramRun Typo = ConsultaDic({"tifode"});
+    EXPECT_EQ(Typo.ExitStatus, 1);
+    EXPECT_EQ(Typo.Out, "Qtd: 0\n");
+    EXPECT_EQ(Typo.Err, "Voc\xC3\xAA quis dizer: tifoide (1)\n");
+
+    const TProgramRun ForScripts = ConsultaDic({"--ofertas", "Febre", "tra\xC3\xA7o"});
+    EXPECT_EQ(ForScripts.ExitStatus, 1);
+    EXPECT_EQ(ForScripts.Out, "Qtd: 0\nVoc\xC3\xAA quis dizer: tra\xC3\xA7o (1)\n"
+                              "Voc\xC3\xAA quis dizer: Febre (2)\n");
+    EXPECT_EQ(ForScripts.Err, "");
+
+    const TProgramRun Found = ConsultaDic({"--ofertas", "febre"});
+    EXPECT_EQ(Found.ExitStatus, 0);
+    EXPECT_EQ(Found.Out.find("quis dizer"), std::string::npos);
+    EXPECT_EQ(ConsultaDic({"xyzzy"}).Err, "");
+}
+
 TEST_F(ConsultaTest, UsageErrors) {
     for (const std::vector<std::string>& Arguments :
          {std::vector<std::string>{}, {"--raw"}, {"--dic"}, {"-x1"}, {"--"}}) {

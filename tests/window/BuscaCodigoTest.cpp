@@ -169,6 +169,41 @@ class TestBuscaCodigo : public QObject {
         QCOMPARE(Label4()->text(), QString());
     }
 
+    void OffersFollowOnlyASearchThatFoundNothing() {
+        auto* Bar = Control<QWidget>("Ofertas");
+        auto* First = Control<QPushButton>("Oferta1");
+        auto* Second = Control<QPushButton>("Oferta2");
+        Search(QStringLiteral("febre c\u00F3lera"));
+        QCOMPARE(Label4()->text(), QStringLiteral("0"));
+        QVERIFY(Bar->isVisible());
+        QCOMPARE(First->text(), QStringLiteral("c\u00F3lera (1)"));
+        QCOMPARE(Second->text(), QStringLiteral("febre (2)"));
+        QVERIFY(!Control<QPushButton>("Oferta3")->isVisible());
+        QVERIFY(cbChave()->lineEdit()->hasFocus());
+
+        // Reached by keyboard, chosen with Enter: it becomes the search box's text and runs.
+        QTest::keyClick(cbChave()->lineEdit(), Qt::Key_Tab);
+        QVERIFY(First->hasFocus());
+        QTest::keyClick(First, Qt::Key_Tab);
+        QVERIFY(Second->hasFocus());
+        QTest::keyClick(Second, Qt::Key_Return);
+        QCOMPARE(cbChave()->currentText(), QStringLiteral("febre"));
+        QCOMPARE(ListedLines(),
+                 (QStringList{QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide"),
+                              QStringLiteral(" A01.0    Febre tif\u00F3ide")}));
+        QVERIFY(!Bar->isVisible());
+
+        Search(QStringLiteral("tifode"));
+        QVERIFY(Bar->isVisible());
+        QTest::mouseClick(First, Qt::LeftButton);
+        QCOMPARE(cbChave()->currentText(), QStringLiteral("tifoide"));
+        QCOMPARE(Label4()->text(), QStringLiteral("2"));
+        QVERIFY(!Bar->isVisible());
+        Search(QStringLiteral("xyzzy"));
+        QCOMPARE(Label4()->text(), QStringLiteral("0"));
+        QVERIFY(!Bar->isVisible());
+    }
+
     void EveryEnterStartsExactlyOneSearch_data() {
         QTest::addColumn<QString>("Where");
         QTest::addColumn<int>("Modifiers");

@@ -1,0 +1,117 @@
+#include "search/Offers.h"
+#include "dataset/DataSetOpening.h"
+#include "indexer/RecordSourceBuild.h"
+#include "search/EditDistance.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EditDistance, EditsUpToTheLimit) {
+    struct Case {
+        const char* A;
+        const char* B;
+        size_t Limit;
+        size_t Distance;
+    };
+    for (const Case& C : {
+             Case{"PNEUMONIA", "PNEUMONIA", 2, 0},
+             Case{"PNEUMUNIA", "PNEUMONIA", 2, 1},
+             Case{"DIBAETES", "DIABETES", 2, 1},
+             Case{"APENDICTE", "APENDICITE", 2, 1},
+             Case{"HIPERTENCAO", "HIPERTENSAO", 2, 1},
+             Case{"FEBR", "FEBRE", 1, 1},
+             Case{"FEBR", "FEBRES", 1, 2},
+             Case{"GRIPE", "TRIPA", 1, 2},
+             Case{"", "AB", 2, 2},
+             Case{"ABCDEF", "A", 2, 3},
+             Case{"CEFALEIA", "CEFALIAE", 2, 2},
+         })
+        EXPECT_EQ(BoundedEditDistance(C.A, C.B, C.Limit), C.Distance) << C.A << " " << C.B;
+}
+
+// A small data set built as the indexer builds one, without variants, so that its dictionary holds
+// exactly the words written here.
+class OffersTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteFile(Dir.Path("s.fonte"), "A00 C\xC3\xB3lera\n"
+                                       "A01 Febres tif\xC3\xB3ide e paratif\xC3\xB3ide\n"
+                                       "A01.0 Febre tif\xC3\xB3ide\n"
+                                       "A01.1 Febre paratif\xC3\xB3ide A\n"
+                                       "B01 Varicela [catapora]\n"
+                                       "F32.2 Epis\xC3\xB3"
+                                       "dio depressivo grave\n"
+                                       "J18 Pneumonia por microorganismo n\xC3\xA3o especificada\n"
+                                       "J18.9 Pneumonia n\xC3\xA3o especificada\n"
+                                       "R50.9 Febre n\xC3\xA3o especificada\n"
+                                       "U04.9 S\xC3\xADndrome severe\n");
+        BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), LiteralVariants());
+        ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
+    }
+
+    std::vector<std::string> Offers(const char* Typed) {
+        std::vector<std::string> Lines;
+        for (const TOffer& Offer : FindOffers(DataSet, Typed))
+            Lines.push_back(Offer.Query + " (" + std::to_string(Offer.Count) + ")");
+        return Lines;
+    }
+
+    TempDir Dir;
+    TDataSet DataSet;
+};
+
+TEST_F(OffersTest, EachKindBestFirst) {
+    struct Case {
+        const char* Typed;
+        std::vector<std::string> Offers;
+    };
+    for (const Case& C : {
+             // A misspelt word: its nearest words, one edit up to five bytes, two above; then
+             // the word with "*".
+             Case{"pneumunia", {"pneumonia (2)"}},
+             Case{"febr", {"febre (3)", "febr* (4)"}},
+             // The subsets take a misspelt word by its nearest word; "TIFOID*" finds what
+             // "tifoide" finds, and is left out.
+             Case{"Febre TIFOID", {"Febre tifoide (1)", "tifoide (2)", "Febre (3)"}},
+             // Codes with a comma or a blank for their dot, and codes the classification lacks.
+             Case{"a01,0", {"A01.0 (1)"}},
+             Case{"a01 0", {"A01.0 (1)", "a01 (3)"}},
+             Case{"A01.9", {"A01 (3)"}},
+             Case{"a019", {"A01 (3)"}},
+             Case{"A01.05", {"A01.0 (1)"}},
+             Case{"a01.1xa", {"A01.1 (1)"}},
+             Case{"A01.-", {}},
+             // Words never together: the largest subsets, without connecting words; first those
+             // that leave out qualifying words, then those that keep the words with fewer
+             // entries, then the earlier words.
+             Case{"Febre de C\xF3lera", {"C\xF3lera (1)", "Febre (3)"}},
+             Case{"pneumonia grave", {"pneumonia (2)", "grave (1)"}},
+             Case{"pneumonia gravi", {"pneumonia (2)", "grave (1)"}},
+             // A qualifying word the dictionary lacks is left out, not taken for another word.
+             Case{"pneumonia severa", {"pneumonia (2)"}},
+             Case{"paratifoide tifoide pneumonia", {"paratifoide tifoide (1)"}},
+             Case{"pneumonia tifoide", {"pneumonia (2)", "tifoide (2)"}},
+             Case{"febre tif\xF3ide pneumonia", {"febre tif\xF3ide (1)"}},
+             Case{"varicela catapora colera", {"varicela catapora (1)"}},
+             Case{"tifoide pneumonia colera febre", {"tifoide febre (1)"}},
+             Case{"tifoide pneumonia colera", {"colera (1)", "tifoide (2)", "pneumonia (2)"}},
+             // A word that begins others.
+             Case{"de", {"de* (1)"}},
+             // Nothing to offer.
+             Case{"xyzzy", {}},
+             Case{"  ", {}},
+         })
+        EXPECT_EQ(Offers(C.Typed), C.Offers) << C.Typed;
+    EXPECT_EQ(OfferLine({"hipertens\xE3o", 3}), "Voc\xEA quis dizer: hipertens\xE3o (3)");
+}
+
+// The offers only help: a data set too damaged to read offers nothing, and raises nothing.
+TEST_F(OffersTest, DamagedDataSetOffersNothing) {
+    WriteFile(Dir.Path("cid.inv"), Int32Bytes(5));
+    EXPECT_EQ(Offers("pneumunia"), std::vector<std::string>{});
+    EXPECT_EQ(Offers("febre colera"), std::vector<std::string>{});
+}
+
+} // namespace
