@@ -26,6 +26,30 @@ std::vector<std::string> SpellingsOf(const std::string& Word) {
     return Spellings;
 }
 
+const std::map<std::string, std::vector<std::string>> NoPartners;
+
+// The words of an entry that stand in it only as parts of hyphenated words: a part does not name
+// what the word alone names ("renal" in "supra-renal", "infecciosas" in "não-infecciosas"), so it
+// takes no partners from the word forms list.
+std::unordered_set<std::string> OnlyParts(const std::vector<std::string>& Words) {
+    std::map<std::string, int> Standing;
+    for (const std::string& Word : Words) {
+        ++Standing[Word];
+        if (Word.find('-') == std::string::npos)
+            continue;
+        for (size_t Start = 0; Start <= Word.size();) {
+            const size_t End = std::min(Word.find('-', Start), Word.size());
+            --Standing[Word.substr(Start, End - Start)];
+            Start = End + 1;
+        }
+    }
+    std::unordered_set<std::string> Parts;
+    for (const auto& [Word, Count] : Standing)
+        if (Count <= 0)
+            Parts.insert(Word);
+    return Parts;
+}
+
 std::string WithoutDots(const std::string& Word) {
     std::string Dotless;
     std::copy_if(Word.begin(), Word.end(), std::back_inserter(Dotless),
@@ -113,8 +137,10 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
             Words.push_back(Word);
     };
     const size_t Own = Words.size();
+    const std::unordered_set<std::string> Parts = OnlyParts(Words);
     for (size_t i = 0; i < Own; ++i)
-        for (const std::string& Form : IndexedForms(Words[i], Partners_))
+        for (const std::string& Form :
+             IndexedForms(Words[i], Parts.count(Words[i]) > 0 ? NoPartners : Partners_))
             Append(Form);
     // A term's words are what people write already: they take their own forms and plurals, but
     // not the word forms list's partners, which would carry a word of a compound term to entries

@@ -39,9 +39,11 @@ class TVariantIndexer {
   public:
     explicit TVariantIndexer(const TIndexVariants& Variants);
 
-    // Appends to Words (an entry's words in index form) the words of every term that marks the
-    // entry by its TitleWords (the words of its title in index form), then the forms of all of
-    // them.
+    // Appends to Words (an entry's words in index form, as AppendTextWords gives them) their
+    // forms, a word that stands only as a part of hyphenated ones without the word forms list's
+    // partners; then the words of every term that marks the entry by its TitleWords (the words of
+    // its title in index form), with their forms but the partners, and their plurals. Each word
+    // that Words does not hold yet, once.
     void AppendVariants(const std::vector<std::string>& TitleWords,
                         std::vector<std::string>& Words);
 

@@ -46,7 +46,7 @@ std::vector<std::string> PluralsOf(std::string_view Word) {
     if (!Letters)
         return {};
     if (EndsWith(Word, "AO"))
-        return {Replaced(Word, 2, "OES"), Replaced(Word, 2, "AES"), Replaced(Word, 2, "AOS")};
+        return {Replaced(Word, 2, "OES")};
     if (EndsWith(Word, "M"))
         return {Replaced(Word, 1, "NS")};
     if (EndsWith(Word, "IL"))

@@ -27,6 +27,17 @@ void ParseTargets(const std::string& Where, std::string_view Text, TTerm& Term) 
         RefuseListLine(Where, "more than " + std::to_string(kMostTargets) + " title words");
 }
 
+// The words of a term as people write it: AppendTextWords's, and each word joined by an apostrophe
+// ("d'água") whole too, since the search takes it as one word.
+std::vector<std::string> TermWords(std::string_view Text) {
+    std::vector<std::string> Words;
+    AppendTextWords(Text, Words);
+    for (const std::string_view Token : ListTokens(Text))
+        if (Token.find_first_of("'\x92") != std::string_view::npos)
+            Words.push_back(IndexForm(Token));
+    return Words;
+}
+
 std::vector<TTerm> Checked(std::vector<TTerm> Terms) {
     for (TTerm& Term : Terms)
         Term.Checked = true;
@@ -57,7 +68,7 @@ std::vector<TTerm> ParseTerms(std::string_view Name, std::string_view Utf8) {
         const size_t Equals = Line.Text.find('=');
         if (Equals == std::string::npos)
             RefuseListLine(Line.Where, "a term line is TERM = TITLE WORDS");
-        AppendTextWords(std::string_view(Line.Text).substr(0, Equals), Term.Words);
+        Term.Words = TermWords(std::string_view(Line.Text).substr(0, Equals));
         if (Term.Words.empty())
             RefuseListLine(Line.Where, "a term needs its words before \"=\"");
         ParseTargets(Line.Where, std::string_view(Line.Text).substr(Equals + 1), Term);

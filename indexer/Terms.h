@@ -34,7 +34,8 @@ struct TTerm {
 std::vector<TTerm> ParseAcronyms(std::string_view Name, std::string_view Utf8);
 
 // Reads a term list: as an acronym list, but each line is the term as people write it (one or more
-// words), "=", then the title words and marks ("pedra na vesícula = colelitíase"). Raises
+// words), "=", then the title words and marks ("pedra na vesícula = colelitíase"). A word joined
+// by an apostrophe ("barriga d'água") is one of the term's words whole and by its parts. Raises
 // BuildError "Name:line: reason" for a malformed line.
 std::vector<TTerm> ParseTerms(std::string_view Name, std::string_view Utf8);
 

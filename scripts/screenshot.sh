@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Remakes docs/screenshot.png: the real window under Xvfb, on the demo data set, showing an entry
-# with braces and an exclusion section. Installs Xvfb, xdotool and ImageMagick when missing.
+# Remakes docs/screenshot.png and docs/offers.png: the real window under Xvfb, on the demo data set,
+# showing an entry with braces and an exclusion section, and the offers of a search that found
+# nothing. Installs Xvfb, xdotool and ImageMagick when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -24,15 +25,30 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 sleep 1
-"$build_dir/window/buscacid" "$build_dir/demo/cid10n4a.dic" &
-window=$!
-trap 'kill "$window" "$xvfb" 2>/dev/null || true' EXIT
-sleep 2
-xdotool type --delay 30 "bronquite aguda"
-xdotool key Return
-sleep 0.5
+# Opens the window on the demo data set with the keyboard focus in it, types Query and presses
+# Return.
+open_and_search() {
+  "$build_dir/window/buscacid" "$build_dir/demo/cid10n4a.dic" &
+  window=$!
+  trap 'kill "$window" "$xvfb" 2>/dev/null || true' EXIT
+  sleep 2
+  xdotool windowfocus --sync "$(xdotool search --sync --pid "$window" | tail -n 1)"
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
+mkdir -p docs
+open_and_search "bronquite aguda"
 xdotool key Down
 sleep 0.5
-mkdir -p docs
 import -window root docs/screenshot.png
-echo "docs/screenshot.png"
+kill "$window"
+wait "$window" 2>/dev/null || true
+
+# A search that finds nothing, with the first offer reached by Tab.
+open_and_search "pneumunia grave"
+xdotool key Tab
+sleep 0.5
+import -window root docs/offers.png
+echo "docs/screenshot.png docs/offers.png"

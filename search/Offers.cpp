@@ -43,6 +43,8 @@ constexpr std::string_view kQualifiers[] = {
 struct TWord {
     std::string Typed;
     std::string Normal;
+    // Taken for a misspelling of Normal, the nearest word to what was typed: a guess.
+    bool Corrected = false;
 };
 
 // The words of the typed text. Normalising changes no byte's place, so the typed text trimmed the
@@ -239,9 +241,9 @@ bool IsQualifier(const TWord& Word) {
 // The largest subsets of the words that find entries. Connecting words are always left out: a
 // title says "fratura do fêmur" where people type "fratura de fêmur", and leaving a word out of a
 // query never finds less. Of two subsets of one size, the one that leaves out more qualifying words
-// comes first ("pneumonia grave", "dor lombar crônica"), then the one that leaves out words with
-// more entries, keeping the words that say most ("mal de Chagas"), then the one that keeps the
-// earlier words.
+// comes first ("pneumonia grave", "dor lombar crônica"), then the one that leaves out more words
+// taken for misspellings (guesses), then the one that leaves out words with more entries, keeping
+// the words that say most ("mal de Chagas"), then the one that keeps the earlier words.
 void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOfferList& Offers) {
     std::vector<TWord> Named;
     std::copy_if(Words.begin(), Words.end(), std::back_inserter(Named),
@@ -255,6 +257,7 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
     struct TSubset {
         std::vector<size_t> Kept;
         size_t QualifiersLeft = 0;
+        size_t GuessesLeft = 0;
         size_t EntriesLeft = 0;
     };
     for (size_t Size = Count == Words.size() ? Count - 1 : Count; Size >= 1; --Size) {
@@ -271,6 +274,7 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
                     KeptLists.push_back(&Lists[i]);
                 } else {
                     Subset.QualifiersLeft += IsQualifier(Named[i]);
+                    Subset.GuessesLeft += Named[i].Corrected;
                     Subset.EntriesLeft += Lists[i].size();
                 }
             }
@@ -281,8 +285,11 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
                 Found.push_back(std::move(Subset));
         } while (std::prev_permutation(Chosen.begin(), Chosen.end()));
         std::stable_sort(Found.begin(), Found.end(), [](const TSubset& A, const TSubset& B) {
-            return A.QualifiersLeft != B.QualifiersLeft ? A.QualifiersLeft > B.QualifiersLeft
-                                                        : A.EntriesLeft > B.EntriesLeft;
+            if (A.QualifiersLeft != B.QualifiersLeft)
+                return A.QualifiersLeft > B.QualifiersLeft;
+            if (A.GuessesLeft != B.GuessesLeft)
+                return A.GuessesLeft > B.GuessesLeft;
+            return A.EntriesLeft > B.EntriesLeft;
         });
         for (const TSubset& Subset : Found) {
             std::vector<TWord> Kept;
@@ -330,7 +337,8 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) 
         std::vector<TWord> BestCorrected = Words;
         for (size_t k = 0; k < Nearest.size(); ++k)
             if (!Nearest[k].empty() && !IsQualifier(Words[Lacking[k]]))
-                BestCorrected[Lacking[k]] = {SmallLetters(Nearest[k].front()), Nearest[k].front()};
+                BestCorrected[Lacking[k]] = {SmallLetters(Nearest[k].front()), Nearest[k].front(),
+                                             true};
         OfferSubsets(DataSet, BestCorrected, Offers);
         OfferPrefixes(DataSet, Words, Offers);
     } catch (const InOutError&) {

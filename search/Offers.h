@@ -30,8 +30,9 @@ constexpr size_t kMostOffers = 3;
 // 3. the largest subsets of the words (a lacking word by its nearest word, unless it is a
 //    qualifying word) that find entries,
 //    always without the connecting words ("de", "na", ...): first the ones that leave out
-//    qualifying words ("grave", "crônica", "direito", ...), then the ones that leave out the words
-//    with the most entries, then the ones that keep the earlier words;
+//    qualifying words ("grave", "crônica", "direito", ...), then the ones that leave out the
+//    corrected words, then the ones that leave out the words with the most entries, then the ones
+//    that keep the earlier words;
 // 4. every word without "*" that finds nothing written with "*".
 // An offer that finds the same entries as one before it is left out. Words kept from the typed
 // text keep their case and accents. The offers only help: a data set too

@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Reports how often a query of queries.tsv (KIND <TAB> QUERY <TAB> ACCEPTABLE CODES) finds an
+# Reports how often a query of a query set (KIND <TAB> QUERY <TAB> ACCEPTABLE CODES) finds an
 # acceptable code within the first 10 lines of buscacid-consulta's list or, when the list is
 # empty, of the list that the first offer gives. A category among the acceptable codes accepts
 # its subcategories too.
 #
-#   bench/findability/measure.sh DICTIONARY [CONSULTA] [--misses]
+#   bench/findability/measure.sh [--misses] [--consulta PATH] [--queries FILE] DICTIONARY
 #
-# CONSULTA defaults to build/tools/buscacid-consulta; one without offers is measured on its list
-# alone. --misses prints each query that failed, with the codes its 10 lines held.
+# --consulta defaults to build/tools/buscacid-consulta; one without offers is measured on its list
+# alone. --queries defaults to bench/findability/queries.tsv. --misses prints each query that
+# failed, with the codes its 10 lines held, on standard error.
 set -euf -o pipefail
 cd "$(dirname "$0")/../.."
-dic=${1:?usage: measure.sh DICTIONARY [CONSULTA] [--misses]}
-consulta=${2:-build/tools/buscacid-consulta}
-misses=${3:-}
-[ "$consulta" = --misses ] && { consulta=build/tools/buscacid-consulta; misses=--misses; }
+consulta=build/tools/buscacid-consulta
+queries=bench/findability/queries.tsv
+misses=
+while [ $# -gt 1 ]; do
+  case $1 in
+    --misses) misses=yes; shift ;;
+    --consulta) consulta=$2; shift 2 ;;
+    --queries) queries=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+dic=${1:?usage: measure.sh [--misses] [--consulta PATH] [--queries FILE] DICTIONARY}
 offers=()
 "$consulta" --help | grep -q -- --ofertas && offers=(--ofertas)
 
@@ -43,10 +52,10 @@ while IFS=$'\t' read -r kind query acceptable; do
     done
   done
   printf '%s\t%s\n' "$kind" "$found"
-  if [ "$found" = no ] && [ "$misses" = --misses ]; then
+  if [ "$found" = no ] && [ -n "$misses" ]; then
     printf 'miss\t%s\t%s\t[%s]\n' "$kind" "$query" "$codes" >&2
   fi
-done < bench/findability/queries.tsv |
+done <"$queries" |
   awk -F'\t' '
     { total[$1]++; all++ } $2 == "yes" { hit[$1]++; hits++ }
     END {

@@ -1,6 +1,9 @@
-// Normalisation and search of arbitrary query bytes on the demo data set.
+// Normalisation, search and offers of arbitrary query bytes on the demo data set. An offer must find
+// what it says it finds.
 
 #include "dataset/DataSetOpening.h"
+#include "search/Offers.h"
+#include "search/QueryText.h"
 #include "search/Search.h"
 
 #include <cstdint>
@@ -29,8 +32,15 @@ const TDataSet& Demo() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    const std::string_view Typed(reinterpret_cast<const char*>(Data), Size);
     NoDisplay Display;
     TSearchResult Result;
-    RunSearch(Demo(), std::string_view(reinterpret_cast<const char*>(Data), Size), Result, Display);
+    RunSearch(Demo(), Typed, Result, Display);
+    for (const TOffer& Offer : FindOffers(Demo(), Typed)) {
+        TPostingList Found;
+        EvaluateQuery(Demo(), NormaliseQuery(Offer.Query), Found);
+        if (Offer.Count <= 0 || Found.size() != static_cast<size_t>(Offer.Count))
+            __builtin_trap();
+    }
     return 0;
 }

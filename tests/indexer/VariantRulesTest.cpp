@@ -64,7 +64,7 @@ TEST(PluralRule, PluralsOfTheRegularEndings) {
              Case{"PEDRA", {"PEDRAS"}},
              Case{"NO", {"NOS"}},
              Case{"RIM", {"RINS"}},
-             Case{"PULMAO", {"PULMOES", "PULMAES", "PULMAOS"}},
+             Case{"PULMAO", {"PULMOES"}},
              Case{"RENAL", {"RENAIS"}},
              Case{"FUZIL", {"FUZIS"}},
              Case{"DOR", {"DORES"}},
@@ -156,13 +156,15 @@ TEST(TermLists, LinesWithTheirTitleWordsExclusionsAndMark) {
     const std::vector<TTerm> Terms =
         ParseTerms("t", "pedra na ves\xC3\xAD"
                         "cula = colelit\xC3\xAD"
-                        "ase\nc\xC3\xA2ncer de mama=neoplasia maligna mama -secund\xC3\xA1ria\n");
-    ASSERT_EQ(Terms.size(), 2u);
+                        "ase\nc\xC3\xA2ncer de mama=neoplasia maligna mama -secund\xC3\xA1ria\n"
+                        "barriga d'\xC3\xA1gua = ascite\n");
+    ASSERT_EQ(Terms.size(), 3u);
     EXPECT_EQ(Terms[0].Words, (Words{"PEDRA", "NA", "VESICULA"}));
     EXPECT_EQ(Terms[0].Targets, Words{"COLELITIASE"});
     EXPECT_EQ(Terms[1].Words, (Words{"CANCER", "DE", "MAMA"}));
     EXPECT_EQ(Terms[1].Targets, (Words{"NEOPLASIA", "MALIGNA", "MAMA"}));
     EXPECT_EQ(Terms[1].Excluded, Words{"SECUNDARIA"});
+    EXPECT_EQ(Terms[2].Words, (Words{"BARRIGA", "D", "AGUA", "D'AGUA"}));
 
     struct Case {
         bool Term;
@@ -226,7 +228,7 @@ TEST(IndexVariants, EveryWordGetsItsFormsThenTermsMarkTheirEntries) {
         ParseAcronyms("s", "AVC infarto cerebral -resultam\n"
                            "DPOC doen\xC3\xA7"
                            "a pulmonar obstrutiva\n"),
-        ParseWordForms("f", "pulm\xC3\xA3o pulmonar\ndepress\xC3\xA3o depressivo\n")};
+        ParseWordForms("f", "pulm\xC3\xA3o pulmonar\ndepress\xC3\xA3o depressivo\nrim renal\n")};
     const std::vector<TTerm> Terms = ParseTerms("t", "derrame = infarto cerebral\n"
                                                      "psicose man\xC3\xAD"
                                                      "aco-depressiva = transtorno bipolar\n");
@@ -241,6 +243,9 @@ TEST(IndexVariants, EveryWordGetsItsFormsThenTermsMarkTheirEntries) {
         {{"DOENCAS", "PULMONARES", "OBSTRUTIVAS"},
          {"DOENCA", "PULMONAR", "PULMONARE", "PULMAO", "OBSTRUTIVA", "OBSTRUTIVO", "DPOC"}},
         {{"EPISODIO", "DEPRESSIVO"}, {"DEPRESSIVA", "DEPRESSAO"}},
+        // A word that stands only as a part of a hyphenated one takes no partners.
+        {{"GLANDULA", "SUPRA", "RENAL", "SUPRA-RENAL"}, {"SUPRARRENAL"}},
+        {{"RENAL", "SUPRA", "RENAL", "SUPRA-RENAL"}, {"RIM", "SUPRARRENAL"}},
         // A term's words take their forms and plurals, but no partners: this is no "depressão".
         {{"TRANSTORNO", "BIPOLAR"},
          {"PSICOSE", "PSICOSES", "MANIACO", "MANIACA", "MANIACOS", "DEPRESSIVA", "DEPRESSIVO",

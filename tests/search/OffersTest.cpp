@@ -74,7 +74,7 @@ TEST_F(OffersTest, EachKindBestFirst) {
              Case{"febr", {"febre (3)", "febr* (4)"}},
              // The subsets take a misspelt word by its nearest word; "TIFOID*" finds what
              // "tifoide" finds, and is left out.
-             Case{"Febre TIFOID", {"Febre tifoide (1)", "tifoide (2)", "Febre (3)"}},
+             Case{"Febre TIFOID", {"Febre tifoide (1)", "Febre (3)", "tifoide (2)"}},
              // Codes with a comma or a blank for their dot, and codes the classification lacks.
              Case{"a01,0", {"A01.0 (1)"}},
              Case{"a01 0", {"A01.0 (1)", "a01 (3)"}},
@@ -89,8 +89,10 @@ TEST_F(OffersTest, EachKindBestFirst) {
              Case{"Febre de C\xF3lera", {"C\xF3lera (1)", "Febre (3)"}},
              Case{"pneumonia grave", {"pneumonia (2)", "grave (1)"}},
              Case{"pneumonia gravi", {"pneumonia (2)", "grave (1)"}},
-             // A qualifying word the dictionary lacks is left out, not taken for another word.
+             // A qualifying word the dictionary lacks is left out, not taken for another word; a
+             // word taken for another is left out before the words typed right.
              Case{"pneumonia severa", {"pneumonia (2)"}},
+             Case{"pneumonia sindrone", {"pneumonia (2)", "sindrome (1)"}},
              Case{"paratifoide tifoide pneumonia", {"paratifoide tifoide (1)"}},
              Case{"pneumonia tifoide", {"pneumonia (2)", "tifoide (2)"}},
              Case{"febre tif\xF3ide pneumonia", {"febre tif\xF3ide (1)"}},
