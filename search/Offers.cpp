@@ -35,7 +35,8 @@ constexpr std::string_view kQualifiers[] = {
     "SIMPLES",     "ANTIGO",     "ANTIGA",       "RECENTE",    "FREQUENTE",     "CONSTANTE",
     "SUBITO",      "SUBITA",     "INTERMITENTE", "DIFUSO",     "DIFUSA",        "EXTENSO",
     "EXTENSA",     "PEQUENO",    "PEQUENA",      "GRANDE",     "MUITO",         "MUITA",
-    "CRIANCA",     "BEBE",       "IDOSO",        "IDOSA",      "ADULTO",        "ADULTA",
+    "CRIANCA",     "BEBE",       "LACTENTE",     "IDOSO",      "IDOSA",         "ADULTO",
+    "ADULTA",      "JOVEM",      "HOMEM",        "MULHER",     "GESTANTE",      "GRAVIDA",
     "PACIENTE",    "SUSPEITA",   "PROVAVEL",     "POSSIVEL",
 };
 
@@ -66,16 +67,15 @@ std::string Joined(const std::vector<TWord>& Words) {
     return Query;
 }
 
-bool HasDigit(std::string_view Word) {
-    return std::any_of(Word.begin(), Word.end(),
-                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
-}
-
 bool IsLetter(char Byte) {
     return Byte >= 'A' && Byte <= 'Z';
 }
 bool IsDigit(char Byte) {
     return Byte >= '0' && Byte <= '9';
+}
+
+bool HasDigit(std::string_view Word) {
+    return std::any_of(Word.begin(), Word.end(), IsDigit);
 }
 
 std::string SmallLetters(std::string Word) {

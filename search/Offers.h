@@ -35,8 +35,8 @@ constexpr size_t kMostOffers = 3;
 //    that keep the earlier words;
 // 4. every word without "*" that finds nothing written with "*".
 // An offer that finds the same entries as one before it is left out. Words kept from the typed
-// text keep their case and accents. The offers only help: a data set too
-// damaged to read gives none, and the search itself reports the damage.
+// text keep their case and accents. The offers only help: on a data set too damaged to read they
+// end where the damage is met, without an error, and the search itself reports the damage.
 std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed);
 
 // "Você quis dizer: QUERY (N)", in Windows-1252: how the terminal prints an offer.
