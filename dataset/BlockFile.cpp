@@ -1,6 +1,7 @@
 #include "dataset/BlockFile.h"
 
 #include "dataset/InOutError.h"
+#include "dataset/Windows1252.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,10 +11,11 @@
 #include <utility>
 
 BlockFile::BlockFile(BlockFile&& Other) noexcept
-    : Descriptor_(std::exchange(Other.Descriptor_, -1)) {}
+    : Descriptor_(std::exchange(Other.Descriptor_, -1)), Path_(std::move(Other.Path_)) {}
 
 BlockFile& BlockFile::operator=(BlockFile&& Other) noexcept {
     std::swap(Descriptor_, Other.Descriptor_);
+    std::swap(Path_, Other.Path_);
     return *this;
 }
 
@@ -23,12 +25,26 @@ BlockFile::~BlockFile() {
 }
 
 void BlockFile::Open(const std::string& Path) {
-    const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: opening a FIFO for reading would wait for a writer forever.
+    const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Descriptor < 0)
-        RaiseSystemError(errno);
+        RaiseSystemError(errno, {Path});
+    struct stat Status {};
+    const int Stated = fstat(Descriptor, &Status);
+    const int Error = errno;
+    if (Stated != 0 || !S_ISREG(Status.st_mode) || Status.st_size > kLargestDataFile) {
+        close(Descriptor);
+        if (Stated != 0)
+            RaiseSystemError(Error, {Path});
+        throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path) +
+                           (S_ISREG(Status.st_mode)
+                                ? " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits"
+                                : " n\xE3o \xE9 um arquivo comum"));
+    }
     if (Descriptor_ >= 0)
         close(Descriptor_);
     Descriptor_ = Descriptor;
+    Path_ = Path;
 }
 
 TFileState BlockFile::State() const {
@@ -36,7 +52,7 @@ TFileState BlockFile::State() const {
         throw InOutError(kFileNotOpen);
     struct stat Status {};
     if (fstat(Descriptor_, &Status) != 0)
-        RaiseSystemError(errno);
+        RaiseSystemError(errno, {Path_});
     return {Status.st_dev, Status.st_ino, Status.st_size, Status.st_mtim};
 }
 
@@ -44,7 +60,7 @@ size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
     if (Descriptor_ < 0)
         throw InOutError(kFileNotOpen);
     if (Offset < 0)
-        throw InOutError(kNegativeSeek);
+        throw InOutError(kNegativeSeek, {Path_});
     auto* Bytes = static_cast<char*>(Buffer);
     size_t Done = 0;
     while (Done < Count) {
@@ -52,7 +68,7 @@ size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
         if (Got < 0) {
             if (errno == EINTR)
                 continue;
-            RaiseSystemError(errno);
+            RaiseSystemError(errno, {Path_});
         }
         if (Got == 0)
             break;

@@ -21,10 +21,13 @@ struct TFileState {
     }
 };
 
+// The largest data file: every offset into one is a signed 32-bit number.
+inline constexpr int64_t kLargestDataFile = 0x7FFFFFFF;
+
 // A data file opened once for positioned reads of bytes, and only for reading: the program never
 // writes its data files, and a data set on read-only media must open. Every read gives its own
 // position, so no reader depends on where another one left off. A file that was never opened
-// answers every operation with "I/O error 103".
+// answers every operation with "I/O error 103". Every error names the file.
 class BlockFile {
   public:
     BlockFile() = default;
@@ -34,8 +37,13 @@ class BlockFile {
     BlockFile& operator=(BlockFile&& Other) noexcept;
     ~BlockFile();
 
-    // Opens Path for reading; raises the runtime's error for the system's reason.
+    // Opens Path for reading; raises the runtime's error for the system's reason, and DataSetError
+    // for a file that is not a regular one (a FIFO, a device, a socket: opening one never waits)
+    // or that is larger than kLargestDataFile.
     void Open(const std::string& Path);
+
+    // The path the file was opened by, for the errors of its readers.
+    const std::string& Path() const { return Path_; }
     bool IsOpen() const { return Descriptor_ >= 0; }
 
     // The file's state now: the file may change while it is open.
@@ -53,4 +61,5 @@ class BlockFile {
 
   private:
     int Descriptor_ = -1;
+    std::string Path_;
 };

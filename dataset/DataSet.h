@@ -18,6 +18,9 @@ struct TDataSet {
     std::string InvFileName;
     // The first number of the dictionary's header: the number of words it declares.
     int32_t WordCount = 0;
+    // The second number of the dictionary's header, which the format leaves unused: the builder
+    // writes there the stamp that ties the three files of one build together (FORMAT.md).
+    int32_t BuildStamp = 0;
     // Every dictionary word with its postings offset.
     TWordIndex Dictionary;
     BlockFile TxtFile;

@@ -1,5 +1,6 @@
 #include "dataset/DictionaryFile.h"
 
+#include "dataset/InOutError.h"
 #include "dataset/IntegerText.h"
 
 #include <algorithm>
@@ -29,15 +30,29 @@ void NextField(std::string& Line, std::string& Field) {
 
 void LoadDictionary(TextFile& DicFile, TDataSet& DataSet) {
     DataSet.WordCount = DicFile.ReadInteger();
-    DicFile.ReadInteger();
+    DataSet.BuildStamp = DicFile.ReadInteger();
     DicFile.SkipLine();
     IndexInit(DataSet.Dictionary, DictionaryCapacity(DataSet.WordCount, DicFile.Size()));
-    std::string Word;
-    std::string Offset;
-    while (!DicFile.Eof()) {
-        std::string Line = DicFile.ReadLine();
-        NextField(Line, Word);
-        NextField(Line, Offset);
-        IndexInsert(DataSet.Dictionary, Word, StrToInt(Offset));
+    std::vector<TWordEntry> Entries;
+    // The words read before a failure stay in the table, as they would inserted one by one.
+    try {
+        std::string Word;
+        std::string Offset;
+        while (!DicFile.Eof()) {
+            const TErrorPlace Place = DicFile.Place();
+            std::string Line = DicFile.ReadLine();
+            NextField(Line, Word);
+            NextField(Line, Offset);
+            try {
+                Entries.push_back({Word, StrToInt(Offset)});
+            } catch (ConvertError& Error) {
+                Error.SetPlace(Place);
+                throw;
+            }
+        }
+    } catch (...) {
+        IndexLoad(DataSet.Dictionary, std::move(Entries));
+        throw;
     }
+    IndexLoad(DataSet.Dictionary, std::move(Entries));
 }

@@ -10,9 +10,9 @@
 // emptied.
 void NextField(std::string& Line, std::string& Field);
 
-// Loads the dictionary file read by DicFile into DataSet: the header numbers (WordCount, then one
-// that is not used, then the rest of that line), then every word line into DataSet.Dictionary.
-// Raises "Invalid numeric input" for a bad header number, and the conversion error for a postings
-// offset that is not a whole number (an empty line, a line without a comma); the words loaded
-// before the failure stay.
+// Loads the dictionary file read by DicFile into DataSet: the header numbers (WordCount, then
+// BuildStamp, then the rest of that line), then every word line into DataSet.Dictionary, in
+// O(n log n) whatever their order. Raises "Invalid numeric input" for a bad header number, and the
+// conversion error for a postings offset that is not a whole number (an empty line, a line without
+// a comma), each with its line; the words loaded before the failure stay.
 void LoadDictionary(TextFile& DicFile, TDataSet& DataSet);

@@ -1,5 +1,7 @@
 #include "dataset/InOutError.h"
 
+#include "dataset/Windows1252.h"
+
 #include <cerrno>
 
 std::string InOutMessage(int Code) {
@@ -23,39 +25,55 @@ std::string InOutMessage(int Code) {
     }
 }
 
-InOutError::InOutError(int Code) : std::runtime_error(InOutMessage(Code)), Code_(Code) {}
+InOutError::InOutError(int Code, TErrorPlace Place)
+    : PlacedError(InOutMessage(Code), std::move(Place)), Code_(Code) {}
 
-ConvertError::ConvertError(const std::string& Text)
-    : std::runtime_error("'" + Text + "' is not a valid integer value") {}
+ConvertError::ConvertError(const std::string& Text, TErrorPlace Place)
+    : PlacedError("'" + Text + "' is not a valid integer value", std::move(Place)) {}
 
-// The system's reasons are translated to the runtime's codes so that the user reads the same
-// message for the same cause on every platform; a reason without a counterpart keeps its number,
-// moved past the runtime's own codes so that it never reads as one of them.
-void RaiseSystemError(int Errno) {
+int InOutCodeOf(int Errno) {
     switch (Errno) {
     case ENOENT:
     case ENOTDIR:
-        throw InOutError(kFileNotFound);
+        return kFileNotFound;
     case ENAMETOOLONG:
     case EINVAL:
-        throw InOutError(kInvalidFilename);
+        return kInvalidFilename;
     case EMFILE:
     case ENFILE:
-        throw InOutError(kTooManyOpenFiles);
+        return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-        throw InOutError(kFileAccessDenied);
+        return kFileAccessDenied;
     case ENOSPC:
-        throw InOutError(kDiskFull);
+    case EFBIG:
+    case EDQUOT:
+        return kDiskFull;
     default:
-        throw InOutError(1000 + Errno);
+        return 1000 + Errno;
     }
+}
+
+void RaiseSystemError(int Errno, const TErrorPlace& Place) {
+    throw InOutError(InOutCodeOf(Errno), Place);
 }
 
 std::string ErrorBoxText(const std::string& Message) {
     if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
         return Message + ".";
     return Message;
+}
+
+std::string PlacedText(const std::exception& Error) {
+    std::string Where;
+    if (const auto* Placed = dynamic_cast<const PlacedError*>(&Error);
+        Placed != nullptr && !Placed->Place().File.empty()) {
+        Where = Placed->Place().File;
+        if (Placed->Place().Line > 0)
+            Where += ":" + std::to_string(Placed->Place().Line);
+        Where += ": ";
+    }
+    return Where + Cp1252ToUtf8(ErrorBoxText(Error.what()));
 }

@@ -17,10 +17,36 @@ enum InOutCode : int {
     kNegativeSeek = 131,
 };
 
-// An input/output error of the runtime's file services, carrying the runtime's message.
-class InOutError : public std::runtime_error {
+// Where an error of a file happened: the file's path as it was opened, and the 1-based line of a
+// text file (0 where there is none). The window shows the runtime's message alone, as the
+// platform's error box does; the terminal tool and the builder name the place before it.
+struct TErrorPlace {
+    std::string File;
+    int Line = 0;
+};
+
+// An error of the runtime with the runtime's message, and where it happened when that is known.
+class PlacedError : public std::runtime_error {
   public:
-    explicit InOutError(int Code);
+    PlacedError(const std::string& Message, TErrorPlace Place)
+        : std::runtime_error(Message), Place_(std::move(Place)) {}
+
+    const TErrorPlace& Place() const { return Place_; }
+
+    // Sets the place of an error raised where it was not known, before it is raised again.
+    void SetPlace(TErrorPlace Place) {
+        if (Place_.File.empty())
+            Place_ = std::move(Place);
+    }
+
+  private:
+    TErrorPlace Place_;
+};
+
+// An input/output error of the runtime's file services, carrying the runtime's message.
+class InOutError : public PlacedError {
+  public:
+    explicit InOutError(int Code, TErrorPlace Place = {});
     int Code() const { return Code_; }
 
   private:
@@ -28,17 +54,34 @@ class InOutError : public std::runtime_error {
 };
 
 // A text that is not a whole number where one was required: "'x' is not a valid integer value".
-class ConvertError : public std::runtime_error {
+class ConvertError : public PlacedError {
   public:
-    explicit ConvertError(const std::string& Text);
+    explicit ConvertError(const std::string& Text, TErrorPlace Place = {});
+};
+
+// A data set that cannot be used as it stands, with a message (Windows-1252, as every message of an
+// error) that names its files: a data file that is not a regular file, one too large for the
+// 32-bit offsets, or files of different builds.
+class DataSetError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // The runtime's message for an input/output error code.
 std::string InOutMessage(int Code);
 
-// Raises the runtime's error for a failed system call, from its errno.
-[[noreturn]] void RaiseSystemError(int Errno);
+// The runtime's code for the system's reason Errno: the runtime's own where it has one, so that the
+// user reads the same message for the same cause on every platform; otherwise the number, moved
+// past the runtime's own codes so that it never reads as one of them.
+int InOutCodeOf(int Errno);
+
+// Raises the runtime's error for a failed system call on the file at Place, from its errno.
+[[noreturn]] void RaiseSystemError(int Errno, const TErrorPlace& Place = {});
 
 // The text the error box shows for an error's message: the message with a full stop added when its
 // last byte has a code above that of the full stop.
 std::string ErrorBoxText(const std::string& Message);
+
+// An error's message as the terminal tool and the builder give it, in UTF-8: the error box's text,
+// after "file:line: " or "file: " when the error knows where it happened.
+std::string PlacedText(const std::exception& Error);

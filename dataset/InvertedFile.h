@@ -3,30 +3,49 @@
 #include "dataset/BlockFile.h"
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 
-// The inverted file, held in memory. A search first calls Refresh, which reads the file again when
-// it has changed on disk since it was read (identity, size or modification time), so that the
-// search sees exactly what positioned reads of the file would see, without a system call for each
-// of the thousands of lists a prefix can take. The memory held is the file's size. A file that was
-// never opened answers with "I/O error 103".
+// An inverted file of this size or less is held in memory; a larger one is read list by list.
+inline constexpr int64_t kLargestInvertedFileHeld = 64 * 1024 * 1024;
+
+// The inverted file. A search first calls Refresh, which reads the file again when it has changed
+// on disk since it was read (identity, size or modification time), so that the search sees exactly
+// what positioned reads of the file would see, without a system call for each of the thousands of
+// lists a prefix can take. A file of up to kLargestInvertedFileHeld bytes is held in memory whole;
+// a larger one answers BytesAt with positioned reads kept until the next Refresh, so that memory
+// follows the lists a search reads, not the file's size. A file that was never opened answers
+// with "I/O error 103". Every error names the file.
 class TInvertedFile {
   public:
-    // Opens Path for reading and reads it; raises the runtime's error for the system's reason.
+    // Opens Path for reading and reads it; raises what BlockFile::Open raises.
     void Open(const std::string& Path);
     bool IsOpen() const { return File_.IsOpen(); }
+    const std::string& Path() const { return File_.Path(); }
 
-    // Reads the file again if it changed on disk; nothing for a file that was never opened. Raises
-    // the runtime's error of a failed read.
+    // Forgets the bytes that BytesAt gave, and reads the file again if it changed on disk; nothing
+    // for a file that was never opened. Raises the runtime's error of a failed read, and
+    // DataSetError when the file changed into one of another build (its trailer holds another
+    // stamp).
     void Refresh() const;
 
-    // The Count bytes at Offset of the bytes as last read: "I/O error 131" for a negative Offset,
-    // "Read beyond end of file" when they run past the end.
+    // The Count bytes at Offset, valid until the next Refresh: "I/O error 131" for a negative
+    // Offset, "Read beyond end of file" when they run past the end of the file as last seen.
     const unsigned char* BytesAt(int64_t Offset, int64_t Count) const;
 
+    // The build stamp of the file's trailer when it was opened, or nothing for a file without one.
+    std::optional<int32_t> Stamp() const { return Stamp_; }
+
   private:
+    // The stamp of the trailer of the file, Size bytes long, read from the disk.
+    std::optional<int32_t> TrailerAt(int64_t Size) const;
+
     BlockFile File_;
-    // A cache of the file: reading it changes nothing a caller can see but the time taken.
-    mutable std::string Bytes_;
+    std::optional<int32_t> Stamp_;
+    // What was read of the file: it changes nothing a caller can see but the time taken.
     mutable TFileState Read_;
+    mutable bool Held_ = false;
+    mutable std::string Bytes_;
+    mutable std::deque<std::string> Chunks_;
 };

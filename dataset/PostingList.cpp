@@ -14,10 +14,15 @@ TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
     int32_t Count = 0;
     std::memcpy(&Count, InvFile.BytesAt(Offset, sizeof Count), sizeof Count);
     if (Count < 0)
-        throw InOutError(kReadBeyondEndOfFile);
+        throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
     const int64_t Bytes = int64_t{Count} * int64_t{sizeof(int32_t)};
-    return {InvFile.BytesAt(int64_t{Offset} + int64_t{sizeof Count}, Bytes),
-            static_cast<size_t>(Count)};
+    const TPostingView List{InvFile.BytesAt(int64_t{Offset} + int64_t{sizeof Count}, Bytes),
+                            static_cast<size_t>(Count)};
+    // One comparison per offset: a list out of order or with repeats would give wrong counts.
+    for (size_t i = 1; i < List.Count; ++i)
+        if (List[i - 1] >= List[i])
+            throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
+    return List;
 }
 
 void CopyPostings(const TPostingView& View, TPostingList& List) {

@@ -25,6 +25,8 @@ void TextFile::Open(const std::string& Path) {
     Text_ = File.ReadAll();
     End_ = std::min(Text_.find(kEndOfText), Text_.size());
     Pos_ = 0;
+    Path_ = Path;
+    Line_ = 1;
 }
 
 std::string TextFile::ReadLine() {
@@ -33,6 +35,7 @@ std::string TextFile::ReadLine() {
     Pos_ = LineEnd;
     if (Pos_ < End_) {
         ++Pos_;
+        ++Line_;
         if (Pos_ < End_ && Text_[Pos_] == kLineFeed)
             ++Pos_;
     }
@@ -40,8 +43,12 @@ std::string TextFile::ReadLine() {
 }
 
 int32_t TextFile::ReadInteger() {
-    while (Pos_ < End_ && IsBlank(Text_[Pos_]))
-        ++Pos_;
+    for (; Pos_ < End_ && IsBlank(Text_[Pos_]); ++Pos_)
+        if (Text_[Pos_] == kCarriageReturn &&
+            !(Pos_ + 1 < End_ && Text_[Pos_ + 1] == kLineFeed))
+            ++Line_;
+        else if (Text_[Pos_] == kLineFeed && Pos_ > 0 && Text_[Pos_ - 1] == kCarriageReturn)
+            ++Line_;
     const size_t Start = Pos_;
     while (Pos_ < End_ && Pos_ - Start < kLongestNumber && !IsBlank(Text_[Pos_]))
         ++Pos_;
@@ -50,6 +57,6 @@ int32_t TextFile::ReadInteger() {
     const std::optional<int32_t> Value =
         ParseInteger(std::string_view(Text_).substr(Start, Pos_ - Start));
     if (!Value)
-        throw InOutError(kInvalidNumericInput);
+        throw InOutError(kInvalidNumericInput, Place());
     return *Value;
 }

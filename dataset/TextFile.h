@@ -1,15 +1,21 @@
 #pragma once
 
+#include "dataset/InOutError.h"
+
 #include <cstdint>
 #include <string>
 
 // A text file read as the runtime reads text files, from its start: a line ends at a carriage
 // return, and a line feed right after it belongs to the line end (a line feed alone is an ordinary
-// byte of its line); the byte 0x1A ends the readable text.
+// byte of its line); the byte 0x1A ends the readable text. Its errors name the file and the line.
 class TextFile {
   public:
-    // Reads the text of Path; raises the runtime's error for the system's reason.
+    // Reads the text of Path; raises what BlockFile::Open raises, and the runtime's error for the
+    // system's reason.
     void Open(const std::string& Path);
+
+    // Where the next read begins: the file and the 1-based number of its line.
+    TErrorPlace Place() const { return {Path_, Line_}; }
 
     // The readable text's size in bytes.
     size_t Size() const { return End_; }
@@ -30,6 +36,8 @@ class TextFile {
     int32_t ReadInteger();
 
   private:
+    std::string Path_;
+    int Line_ = 1;
     std::string Text_;
     size_t End_ = 0;
     size_t Pos_ = 0;

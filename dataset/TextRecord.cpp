@@ -1,10 +1,14 @@
 #include "dataset/TextRecord.h"
 
+#include "dataset/InOutError.h"
+
 #include <algorithm>
 
 std::string ReadRecordLine(const BlockFile& TxtFile, int32_t Offset) {
     std::string Record(kRecordReadSize, '\0');
     Record.resize(TxtFile.ReadUpTo(Offset, Record.data(), Record.size()));
+    if (Record.empty())
+        throw InOutError(kReadBeyondEndOfFile, {TxtFile.Path()});
     Record.resize(std::min(Record.find('\r'), Record.size()));
     return Record;
 }

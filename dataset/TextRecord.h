@@ -14,7 +14,8 @@ inline constexpr int32_t kNoSeparator = 2000;
 
 // The text of the record at Offset in TxtFile: the bytes before the first CR among the 2000 bytes
 // read from there, or all the bytes read when they hold no CR. An Offset at or beyond the end of
-// the file gives the empty string. A negative Offset raises "I/O error 131".
+// the file (damaged data: no record begins there) raises "Read beyond end of file", a negative
+// Offset "I/O error 131".
 std::string ReadRecordLine(const BlockFile& TxtFile, int32_t Offset);
 
 // The 1-based position of the first separator ("|" or "\") of Line, or kNoSeparator.

@@ -23,6 +23,18 @@ bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int3
     return Hi > 0 && Index.Items[Hi].Word == Key;
 }
 
+void IndexLoad(TWordIndex& Index, std::vector<TWordEntry> Entries) {
+    const auto Before = [](const TWordEntry& A, const TWordEntry& B) { return A.Word < B.Word; };
+    // A dictionary written in order, as the builder writes one, needs no sorting.
+    if (!std::is_sorted(Entries.begin(), Entries.end(), Before))
+        std::stable_sort(Entries.begin(), Entries.end(), Before);
+    const auto Same = [](const TWordEntry& A, const TWordEntry& B) { return A.Word == B.Word; };
+    Entries.erase(std::unique(Entries.begin(), Entries.end(), Same), Entries.end());
+    Index.Items.assign(1, TWordEntry{});
+    Index.Items.insert(Index.Items.end(), std::make_move_iterator(Entries.begin()),
+                       std::make_move_iterator(Entries.end()));
+}
+
 bool IndexInsert(TWordIndex& Index, std::string_view Key, int32_t Value) {
     if (Index.Count() == 0 || Key > Index.Items.back().Word) {
         Index.Items.push_back(TWordEntry{std::string(Key), Value});

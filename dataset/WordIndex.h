@@ -31,6 +31,10 @@ void IndexInit(TWordIndex& Index, int32_t Capacity);
 // when the word at Pos equals Key.
 bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int32_t& Value);
 
+// Fills Index with Entries (in any order, duplicates allowed) in O(n log n): the same table as
+// inserting them one by one with IndexInsert, so the value given first for a word stays.
+void IndexLoad(TWordIndex& Index, std::vector<TWordEntry> Entries);
+
 // Inserts a copy of Key with Value at its place in the order; a word above the last one is appended
 // without a search. False, with the table unchanged, when Key is already there: the value stored
 // first for a word stays.

@@ -3,11 +3,22 @@
 #include "display/MemoryRichView.h"
 
 #include <string>
+#include <string_view>
 
 // The view's text as a terminal shows it: UTF-8, each line ended by LF, each tab expanded to the
-// next stop of 32 columns (near where the window's stops of 150 points fall for its text), and,
-// with Emphasis, bold text between the terminal's bold and reset codes.
+// next stop of 32 columns (near where the window's stops of 150 points fall for its text), each
+// other control character made visible (VisibleControl), and, with Emphasis, bold text between the
+// terminal's bold and reset codes.
 std::string TerminalText(const MemoryRichView& View, bool Emphasis);
+
+// A line of the result list (Windows-1252) as a terminal shows it: UTF-8, its control characters
+// made visible.
+std::string TerminalLine(std::string_view Line);
+
+// Appends Char to Out in UTF-8, or, when it is a control character other than the tab, the caret
+// notation of "cat -v" ("^[" for ESC, "^?" for DEL, "M-^[" for U+009B): a record is data, and an
+// escape sequence in it must not clear the screen or write the clipboard of a terminal.
+void AppendVisible(std::string& Out, char32_t Char);
 
 // The lines as the rendering appended them, before the finishing: their Windows-1252 bytes, each
 // ended by LF.

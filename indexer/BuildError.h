@@ -9,3 +9,6 @@ class BuildError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Raises BuildError "Path: " and the runtime's message for the system's reason Errno.
+[[noreturn]] void RaiseBuildError(const std::string& Path, int Errno);

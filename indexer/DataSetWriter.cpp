@@ -1,12 +1,16 @@
 #include "indexer/DataSetWriter.h"
 
+#include "dataset/BuildStamp.h"
 #include "dataset/FileServices.h"
 #include "indexer/BuildError.h"
+#include "indexer/DataSetTarget.h"
 #include "indexer/PendingFile.h"
+#include "indexer/TemporaryFiles.h"
 
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <random>
 
 namespace {
 constexpr int64_t kLargestOffset = std::numeric_limits<int32_t>::max();
@@ -15,6 +19,36 @@ void AppendInt32(std::string& Out, int32_t Value) {
     const auto Bits = static_cast<uint32_t>(Value);
     for (int Shift = 0; Shift < 32; Shift += 8)
         Out += static_cast<char>((Bits >> Shift) & 0xFF);
+}
+
+// A stamp that no other build of this data set is likely to have written: 31 random bits.
+int32_t NewStamp() {
+    std::random_device Source;
+    std::uniform_int_distribution<int32_t> Stamps(1, std::numeric_limits<int32_t>::max());
+    return Stamps(Source);
+}
+
+// Renames the files into place in their order; when one rename fails, the ones renamed before it
+// are put back, so that an error leaves the old data set as it was. No signal cuts the renames in
+// two; a kill that no program can hold back (SIGKILL) between them leaves files whose stamps
+// differ, which a reader refuses.
+void CommitTogether(const std::vector<PendingFile*>& Files) {
+    const TSignalsHeld Held;
+    for (PendingFile* File : Files)
+        File->KeepOld();
+    for (size_t Committed = 0; Committed < Files.size(); ++Committed) {
+        try {
+            Files[Committed]->Commit();
+        } catch (const BuildError&) {
+            for (size_t Back = 0; Back < Committed; ++Back)
+                Files[Back]->PutBackOld();
+            for (PendingFile* File : Files)
+                File->DropOld();
+            throw;
+        }
+    }
+    for (PendingFile* File : Files)
+        File->DropOld();
 }
 
 // Offsets are signed 32-bit in every file: a data set past 2 GiB cannot be addressed.
@@ -28,6 +62,7 @@ int32_t CheckedOffset(size_t Offset, const std::string& Path) {
 void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>& Records) {
     const std::string TxtPath = ChangeFileExt(DicPath, ".txt");
     const std::string InvPath = ChangeFileExt(DicPath, ".inv");
+    const TDataSetFolder Folder(DicPath);
 
     std::string Text;
     std::map<std::string, std::vector<int32_t>> Postings;
@@ -42,15 +77,17 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
         }
     }
 
+    const int32_t Stamp = NewStamp();
     std::string Inverted;
-    std::string Dictionary =
-        std::to_string(Postings.size()) + " " + std::to_string(Records.size()) + "\r\n";
+    std::string Dictionary = std::to_string(Postings.size()) + " " + std::to_string(Stamp) + "\r\n";
     for (const auto& [Word, List] : Postings) {
         Dictionary += Word + "," + std::to_string(CheckedOffset(Inverted.size(), InvPath)) + "\r\n";
         AppendInt32(Inverted, static_cast<int32_t>(List.size()));
         for (const int32_t Offset : List)
             AppendInt32(Inverted, Offset);
     }
+    Text += StampTrailer(Stamp);
+    Inverted += StampTrailer(Stamp);
 
     PendingFile TxtFile(TxtPath);
     PendingFile InvFile(InvPath);
@@ -58,7 +95,6 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
     TxtFile.Write(Text);
     InvFile.Write(Inverted);
     DicFile.Write(Dictionary);
-    TxtFile.Commit();
-    InvFile.Commit();
-    DicFile.Commit();
+    CommitTogether({&TxtFile, &InvFile, &DicFile});
+    Folder.Sync();
 }

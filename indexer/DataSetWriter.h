@@ -12,7 +12,9 @@ struct TIndexedRecord {
 
 // Writes the data set of Records, in their order, to DicPath and the .txt and .inv files beside it:
 // records separated by CR LF, one posting list per distinct word in ascending byte order, and a
-// dictionary headed by the word count and the record count. All three files are written under
-// temporary names and renamed into place only when complete, so a failure leaves a data set that
-// was there untouched. Raises BuildError.
+// dictionary headed by the word count and a new build stamp, which the trailers of the other two
+// files repeat (FORMAT.md). The folder is held (TDataSetFolder) while the three files are written
+// under temporary names, and they are renamed into place only when all are complete, a failed
+// rename putting back the ones before it: an error leaves a data set that was there untouched.
+// Raises BuildError.
 void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>& Records);

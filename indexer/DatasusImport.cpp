@@ -7,11 +7,16 @@
 #include "indexer/RecordRules.h"
 #include "indexer/WordExtraction.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
 namespace {
 constexpr size_t kCategoryLength = 3;
+constexpr const char* kChaptersFile = "CID-10-CAPITULOS.CSV";
+constexpr const char* kGroupsFile = "CID-10-GRUPOS.CSV";
+constexpr const char* kCategoriesFile = "CID-10-CATEGORIAS.CSV";
+constexpr const char* kSubcategoriesFile = "CID-10-SUBCATEGORIAS.CSV";
 constexpr char kDagger = '\x86';
 
 // Table columns, by position in the header.
@@ -161,9 +166,8 @@ using TEntries = std::map<std::string, TEntry>;
 
 TEntries CategoryEntries(const std::string& Dir) {
     TEntries Entries;
-    const TDatasusTable Categories =
-        ReadDatasusTable(Dir, "CID-10-CATEGORIAS.CSV",
-                         {"CAT", "CLASSIF", "DESCRICAO", "DESCRABREV", "REFER", "EXCLUIDOS"});
+    const TDatasusTable Categories = ReadDatasusTable(
+        Dir, kCategoriesFile, {"CAT", "CLASSIF", "DESCRICAO", "DESCRABREV", "REFER", "EXCLUIDOS"});
     for (const TTableRow& Row : Categories.Rows) {
         const std::string Code =
             CheckedCode(Categories, Row, Clean(Row.Fields[kCategoryCode]), true);
@@ -253,6 +257,13 @@ std::string RecordText(const std::string& Code, const TEntry& Entry, const TEntr
 }
 } // namespace
 
+std::vector<std::string> DatasusTablePaths(const std::string& Dir) {
+    std::vector<std::string> Paths;
+    for (const char* Name : {kChaptersFile, kGroupsFile, kCategoriesFile, kSubcategoriesFile})
+        Paths.push_back((std::filesystem::path(Dir) / Name).string());
+    return Paths;
+}
+
 TTableSupplement BuiltInSupplement() {
     return {"acrescimos.csv", std::string(BuiltInList("acrescimos.csv"))};
 }
@@ -264,15 +275,15 @@ TTableSupplement ReadSupplement(const std::string& Path) {
 std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
                                                 const TTableSupplement& Supplement,
                                                 const TIndexVariants& Variants) {
-    const std::vector<TRange> Chapters = ReadRanges(
-        Dir, "CID-10-CAPITULOS.CSV", {"NUMCAP", "CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
-        kChapterFirst, kChapterTitle);
+    const std::vector<TRange> Chapters =
+        ReadRanges(Dir, kChaptersFile, {"NUMCAP", "CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
+                   kChapterFirst, kChapterTitle);
     const std::vector<TRange> Groups =
-        ReadRanges(Dir, "CID-10-GRUPOS.CSV", {"CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"},
-                   kGroupFirst, kGroupTitle);
+        ReadRanges(Dir, kGroupsFile, {"CATINIC", "CATFIM", "DESCRICAO", "DESCRABREV"}, kGroupFirst,
+                   kGroupTitle);
     TEntries Entries = CategoryEntries(Dir);
-    MergeSubcategoryRows(ReadDatasusTable(Dir, "CID-10-SUBCATEGORIAS.CSV", kSubcategoryHeader),
-                         false, Entries);
+    MergeSubcategoryRows(ReadDatasusTable(Dir, kSubcategoriesFile, kSubcategoryHeader), false,
+                         Entries);
     MergeSubcategoryRows(ParseDatasusTable(Supplement.Name, Supplement.Bytes, kSubcategoryHeader),
                          true, Entries);
 
@@ -289,6 +300,8 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
             throw BuildError(Entry.Source + ": " + Fault);
         Records.push_back(std::move(Record));
     }
+    if (Records.empty())
+        throw BuildError(Dir + ": nenhuma entrada");
     Indexer.CheckTermUse();
     return Records;
 }

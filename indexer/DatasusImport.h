@@ -14,6 +14,9 @@ struct TTableSupplement {
     std::string Bytes;
 };
 
+// The paths of the four public tables in Dir.
+std::vector<std::string> DatasusTablePaths(const std::string& Dir);
+
 // The project's supplement, indexer/acrescimos.csv, built into the program.
 TTableSupplement BuiltInSupplement();
 

@@ -1,8 +1,10 @@
 #include "indexer/DatasusTable.h"
 
+#include "dataset/Windows1252.h"
 #include "indexer/BuildError.h"
 #include "indexer/InputFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -17,6 +19,27 @@ std::vector<std::string> SplitFields(std::string_view Line) {
     if (Start < Line.size())
         Fields.emplace_back(Line.substr(Start));
     return Fields;
+}
+
+bool HoldsMultiByteCharacter(std::string_view Line) {
+    for (size_t At = 0; At < Line.size(); ++At)
+        if (static_cast<unsigned char>(Line[At]) >= 0x80) {
+            const TUtf8Char Char = DecodeUtf8(Line.substr(At));
+            if (Char.Valid && Char.Length > 1)
+                return true;
+        }
+    return false;
+}
+
+// A control byte of the table's text (Windows-1252 once read): C0 but the tab, and the bytes from
+// 0x80 to 0x9F, which are controls in ISO-8859-1, or in Windows-1252 the five it leaves unassigned.
+bool IsControl(char Byte, bool Utf8) {
+    const auto Code = static_cast<unsigned char>(Byte);
+    if (Code < 0x20)
+        return Code != '\t';
+    if (Code < 0x80 || Code > 0x9F)
+        return false;
+    return !Utf8 || Cp1252ToUnicode(Code) == Code;
 }
 
 std::string Joined(const std::vector<std::string>& Names) {
@@ -41,27 +64,37 @@ TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
                                 const std::vector<std::string>& Header) {
     TDatasusTable Table{Path, {}};
     const std::vector<std::string_view> Lines = InputLines(Bytes);
+    // A table re-saved by a spreadsheet or an editor is often UTF-8: it is, when a line holds a
+    // character of several bytes, and then every line must be.
+    const bool Utf8 = std::any_of(Lines.begin(), Lines.end(), HoldsMultiByteCharacter);
     bool HeaderSeen = false;
     for (size_t Index = 0; Index < Lines.size(); ++Index) {
-        const std::string_view Text = Lines[Index];
-        const TTableRow Row{Index + 1, SplitFields(Text)};
-        // ISO-8859-1 and Windows-1252 agree on every byte but the controls 0x80 to 0x9F.
-        for (const char Byte : Text) {
-            const auto Code = static_cast<unsigned char>(Byte);
-            if ((Code >= 0x80 && Code <= 0x9F) || Code == 0 || (Code < 0x20 && Code != '\t')) {
+        std::string Text(Lines[Index]);
+        const TTableRow Numbered{Index + 1, {}};
+        if (Utf8) {
+            std::string Fault;
+            Text = Utf8ToCp1252Strict(Lines[Index], Fault);
+            if (Fault == "not UTF-8")
+                Table.Refuse(Numbered, "not UTF-8, while other lines are: a table is all "
+                                       "ISO-8859-1 or all UTF-8");
+            if (!Fault.empty())
+                Table.Refuse(Numbered, Fault);
+        }
+        for (const char Byte : Text)
+            if (IsControl(Byte, Utf8)) {
                 char Reason[64];
                 std::snprintf(Reason, sizeof Reason, "byte 0x%02X is a control character, not text",
-                              Code);
-                Table.Refuse(Row, Reason);
+                              static_cast<unsigned char>(Byte));
+                Table.Refuse(Numbered, Reason);
             }
-        }
+        const TTableRow Row{Index + 1, SplitFields(Text)};
         if (!HeaderSeen) {
             if (Row.Fields != Header)
                 Table.Refuse(Row, "the header must be " + Joined(Header));
             HeaderSeen = true;
             continue;
         }
-        if (Text.find_first_not_of(" \t") == std::string_view::npos)
+        if (Text.find_first_not_of(" \t") == std::string::npos)
             continue;
         if (Row.Fields.size() < Header.size())
             Table.Refuse(Row, std::to_string(Row.Fields.size()) + " fields where " +

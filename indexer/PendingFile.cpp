@@ -1,7 +1,7 @@
 #include "indexer/PendingFile.h"
 
-#include "dataset/InOutError.h"
 #include "indexer/BuildError.h"
+#include "indexer/TemporaryFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,15 +9,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// A unique name made by mkstemp from the temporary prefix of Path; the file is created empty.
+std::string UniqueName(const std::string& Path, int& Descriptor) {
+    std::string Template = PendingFile::TemporaryPrefix(Path) + "XXXXXX";
+    Descriptor = mkstemp(Template.data());
+    return Template;
+}
+} // namespace
+
+std::string PendingFile::TemporaryPrefix(const std::string& Path) {
+    const size_t Slash = Path.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? "" : Path.substr(0, Slash + 1);
+    const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+    return Folder + "." + Name + ".buscacid-";
+}
+
 PendingFile::PendingFile(std::string Path) : Path_(std::move(Path)) {
-    const size_t Slash = Path_.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? "" : Path_.substr(0, Slash + 1);
-    const std::string Name = Slash == std::string::npos ? Path_ : Path_.substr(Slash + 1);
-    std::string Template = Folder + "." + Name + ".XXXXXX";
-    Descriptor_ = mkstemp(Template.data());
+    TemporaryPath_ = UniqueName(Path_, Descriptor_);
     if (Descriptor_ < 0)
         Fail(errno);
-    TemporaryPath_ = Template;
+    TemporarySlot_ = RegisterTemporaryFile(TemporaryPath_);
     // The data files are read by anyone who may run the program, as any installed file is.
     fchmod(Descriptor_, 0644);
 }
@@ -26,15 +38,13 @@ PendingFile::~PendingFile() {
     if (Descriptor_ >= 0) {
         close(Descriptor_);
         unlink(TemporaryPath_.c_str());
+        UnregisterTemporaryFile(TemporarySlot_);
     }
+    DropOld();
 }
 
 void PendingFile::Fail(int Errno) const {
-    try {
-        RaiseSystemError(Errno);
-    } catch (const InOutError& Error) {
-        throw BuildError(Path_ + ": " + Error.what());
-    }
+    RaiseBuildError(Path_, Errno);
 }
 
 void PendingFile::Write(std::string_view Bytes) {
@@ -51,16 +61,49 @@ void PendingFile::Write(std::string_view Bytes) {
         Fail(errno);
 }
 
+void PendingFile::KeepOld() {
+    struct stat Status {};
+    if (lstat(Path_.c_str(), &Status) != 0) {
+        Old_ = TOld::None;
+        return;
+    }
+    // A free name for the second link: mkstemp's file, removed, in a folder this build holds.
+    int Descriptor = -1;
+    OldPath_ = UniqueName(Path_, Descriptor);
+    if (Descriptor >= 0) {
+        close(Descriptor);
+        unlink(OldPath_.c_str());
+    }
+    Old_ =
+        Descriptor >= 0 && link(Path_.c_str(), OldPath_.c_str()) == 0 ? TOld::Kept : TOld::Unkept;
+}
+
 void PendingFile::Commit() {
     if (close(Descriptor_) != 0) {
         Descriptor_ = -1;
         unlink(TemporaryPath_.c_str());
+        UnregisterTemporaryFile(TemporarySlot_);
         Fail(errno);
     }
     Descriptor_ = -1;
     if (std::rename(TemporaryPath_.c_str(), Path_.c_str()) != 0) {
         const int Error = errno;
         unlink(TemporaryPath_.c_str());
+        UnregisterTemporaryFile(TemporarySlot_);
         Fail(Error);
     }
+    UnregisterTemporaryFile(TemporarySlot_);
+}
+
+void PendingFile::PutBackOld() {
+    if (Old_ == TOld::Kept && std::rename(OldPath_.c_str(), Path_.c_str()) == 0)
+        Old_ = TOld::None;
+    else if (Old_ == TOld::None)
+        unlink(Path_.c_str());
+}
+
+void PendingFile::DropOld() {
+    if (Old_ == TOld::Kept)
+        unlink(OldPath_.c_str());
+    Old_ = TOld::None;
 }

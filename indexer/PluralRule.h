@@ -14,8 +14,9 @@
 std::vector<std::string> SingularsOf(std::string_view Word);
 
 // The plurals of a singular word in index form, by the same endings the other way: -ÃO gives -ÕES
-// (the plural of the classification's words: "lesões", "infecções"); -M gives -NS; -AL, -EL, -OL and -UL give -AIS, -EIS, -OIS and -UIS, -IL gives -IS;
-// -R, -Z and -S give -ES; a vowel or N takes an S ("no" gives "nos", "rim" "rins"). None for a word
-// with a digit or another ending. The words of a term are posted with their plurals, since people
-// write them either way ("pedra no rim", "pedras nos rins").
+// (the plural of the classification's words: "lesões", "infecções"); -M gives -NS; -AL, -EL, -OL
+// and -UL give -AIS, -EIS, -OIS and -UIS, -IL gives -IS; -R, -Z and -S give -ES; a vowel or N takes
+// an S ("no" gives "nos", "rim" "rins"). None for a word with a digit or another ending. The words
+// of a term are posted with their plurals, since people write them either way ("pedra no rim",
+// "pedras nos rins").
 std::vector<std::string> PluralsOf(std::string_view Word);

@@ -10,6 +10,13 @@ namespace {
 constexpr std::string_view kPlaceholders = "\x82\x83\x84\xA6\xFE";
 constexpr size_t kLongestRecord = kRecordReadSize - 1;
 
+// A control character other than the tab: C0, DEL, and the five bytes that Windows-1252 leaves
+// to the C1 controls.
+bool IsControl(char Byte) {
+    const char32_t Char = Cp1252ToUnicode(static_cast<unsigned char>(Byte));
+    return (Char < 0x20 && Char != U'\t') || (Char >= 0x7F && Char <= 0x9F);
+}
+
 std::string CharacterName(char Byte) {
     char Name[16];
     std::snprintf(Name, sizeof Name, "U+%04X",
@@ -27,6 +34,9 @@ std::string RecordFault(std::string_view Record) {
         if (kPlaceholders.find(Byte) != std::string_view::npos)
             return "character " + CharacterName(Byte) +
                    " is kept for the brace pieces of the display";
+        if (IsControl(Byte))
+            return "control character " + CharacterName(Byte) +
+                   ": a record is text, and a terminal would act on it";
     }
     if (Record.size() > kLongestRecord)
         return "record of " + std::to_string(Record.size()) + " bytes, longer than " +

@@ -1,6 +1,7 @@
 #include "indexer/RecordSourceBuild.h"
 
 #include "dataset/RecordLayout.h"
+#include "indexer/BuildError.h"
 #include "indexer/DataSetWriter.h"
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
@@ -19,6 +20,9 @@ void BuildFromRecordSource(const std::string& SourcePath, const std::string& Dic
         Indexer.AppendVariants(TitleWords, Record.Words);
         Records.push_back(std::move(Record));
     }
+    // An empty data set would replace a good one and answer every search with nothing.
+    if (Records.empty())
+        throw BuildError(SourcePath + ": nenhuma entrada");
     Indexer.CheckTermUse();
     WriteDataSet(DicPath, Records);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 // Builds the data set DicPath (with its .txt and .inv) from the record source at SourcePath; each
-// record is found by the words of AppendRecordWords and their Variants. Raises BuildError; nothing
-// is written then.
+// record is found by the words of AppendRecordWords and their Variants. Raises BuildError, also
+// "SourcePath: nenhuma entrada" for a source without records; nothing is written then.
 void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath,
                            const TIndexVariants& Variants);

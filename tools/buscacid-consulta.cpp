@@ -11,6 +11,7 @@
 #include "search/Offers.h"
 #include "search/Search.h"
 #include "tools/ConsultaOptions.h"
+#include "tools/StandardOutput.h"
 
 #include <exception>
 #include <iostream>
@@ -30,13 +31,15 @@ const std::string kBraceFont = "Symbol";
 // Prints each step of the search as the terminal shows it, and keeps the lines for --show.
 class TerminalListing : public TSearchDisplay {
   public:
-    explicit TerminalListing(bool Raw) : Raw_(Raw) {}
+    TerminalListing(StandardOutput& Out, bool Raw) : Out_(Out), Raw_(Raw) {}
 
     void SearchStarted() override {}
     void QueryEmpty() override { QueryWasEmpty = true; }
-    void ResultCounted(int32_t Count) override { std::cout << "Qtd: " << Count << "\n"; }
+    void ResultCounted(int32_t Count) override {
+        Out_.Write("Qtd: " + std::to_string(Count) + "\n");
+    }
     void LineListed(const std::string& Line) override {
-        std::cout << (Raw_ ? Line : Cp1252ToUtf8(Line)) << "\n";
+        Out_.Write((Raw_ ? Line : TerminalLine(Line)) + "\n");
         Lines.push_back(Line);
     }
     void ListingFinished() override {}
@@ -45,13 +48,15 @@ class TerminalListing : public TSearchDisplay {
     bool QueryWasEmpty = false;
 
   private:
+    StandardOutput& Out_;
     bool Raw_;
 };
 
 // Prints the entries asked for with --show, each after an empty line, in one view and with one set
 // of flags, so that a brace group one entry leaves open carries into the next, as in the window.
 void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
-                 const TerminalListing& Listing, const TConsultaOptions& Options) {
+                 const TerminalListing& Listing, const TConsultaOptions& Options,
+                 StandardOutput& Out) {
     MemoryRichView View;
     TDisplayFlags Flags;
     for (const long long K : Options.Shown) {
@@ -61,51 +66,67 @@ void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
         const TShownCode Shown = CodeOfResultLine(Listing.Lines[K - 1]);
         ShowEntry(DataSet.TxtFile, Result.ResultList[K - 1], Shown.BlankAt, View, Flags,
                   kBraceFont);
-        std::cout << "\n" << (Options.Raw ? RawLines(View) : TerminalText(View, isatty(1) == 1));
+        Out.Write("\n" + (Options.Raw ? RawLines(View) : TerminalText(View, isatty(1) == 1)));
     }
 }
 
 // What a search that found nothing offers instead, one line each.
-void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options) {
-    std::ostream& Out = Options.OffersOnOutput ? std::cout : std::cerr;
-    for (const TOffer& Offer : FindOffers(DataSet, Options.Typed))
-        Out << (Options.Raw ? OfferLine(Offer) : Cp1252ToUtf8(OfferLine(Offer))) << "\n";
+void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options, StandardOutput& Out) {
+    for (const TOffer& Offer : FindOffers(DataSet, Options.Typed)) {
+        const std::string Line = Options.Raw ? OfferLine(Offer) : Cp1252ToUtf8(OfferLine(Offer));
+        if (Options.OffersOnOutput)
+            Out.Write(Line + "\n");
+        else
+            std::cerr << Line << "\n";
+    }
 }
 
-int Fail(const std::string& Utf8Message) {
-    std::cout.flush();
+// Writes what the output holds, then the message on standard error.
+int Fail(StandardOutput& Out, const std::string& Utf8Message) {
+    try {
+        Out.Flush();
+    } catch (const std::exception&) {
+        // The output failed too: the message below is what the user must read.
+    }
     std::cerr << Utf8Message << "\n";
     return kFailed;
+}
+
+int Run(const TConsultaOptions& Options, StandardOutput& Out) {
+    TDataSet DataSet;
+    if (const std::optional<std::string> Missing = OpenDataSet(DataSet, Options.DataSetArguments))
+        return Fail(Out, MissingFileMessage(*Missing));
+    TSearchResult Result;
+    TerminalListing Listing(Out, Options.Raw);
+    RunSearch(DataSet, Options.Typed, Result, Listing);
+    if (Listing.QueryWasEmpty)
+        return kNothingFound;
+    if (Result.ResultCount == 0)
+        PrintOffers(DataSet, Options, Out);
+    ShowEntries(DataSet, Result, Listing, Options, Out);
+    return Result.ResultCount > 0 ? kFound : kNothingFound;
 }
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
-    if (Arguments == std::vector<std::string>{"--help"}) {
-        std::cout << kConsultaUsage;
-        return kFound;
-    }
+    StandardOutput Out;
     TConsultaOptions Options;
     std::string Problem;
-    if (!ParseConsultaOptions(Arguments, Options, Problem)) {
-        std::cerr << "buscacid-consulta: " << Problem << "\n" << kConsultaUsage;
-        return kFailed;
-    }
     try {
-        TDataSet DataSet;
-        if (const std::optional<std::string> Missing =
-                OpenDataSet(DataSet, Options.DataSetArguments))
-            return Fail(MissingFileMessage(*Missing));
-        TSearchResult Result;
-        TerminalListing Listing(Options.Raw);
-        RunSearch(DataSet, Options.Typed, Result, Listing);
-        if (Listing.QueryWasEmpty)
-            return kNothingFound;
-        if (Result.ResultCount == 0)
-            PrintOffers(DataSet, Options);
-        ShowEntries(DataSet, Result, Listing, Options);
-        return Result.ResultCount > 0 ? kFound : kNothingFound;
+        if (Arguments == std::vector<std::string>{"--help"}) {
+            Out.Write(kConsultaUsage);
+            Out.Flush();
+            return kFound;
+        }
+        if (!ParseConsultaOptions(Arguments, Options, Problem)) {
+            std::cerr << "buscacid-consulta: " << Problem << "\n" << kConsultaUsage;
+            return kFailed;
+        }
+        const int Status = Run(Options, Out);
+        Out.Flush();
+        return Status;
     } catch (const std::exception& Error) {
-        return Fail(Cp1252ToUtf8(ErrorBoxText(Error.what())));
+        return Fail(Out, "buscacid-consulta: " + PlacedText(Error));
     }
 }

@@ -1,8 +1,10 @@
 // buscacid-indexar: builds a data set (.dic, .inv, .txt) from a record source file or from the
 // public CID-10 tables.
 
+#include "indexer/DataSetTarget.h"
 #include "indexer/DatasusImport.h"
 #include "indexer/RecordSourceBuild.h"
+#include "indexer/TemporaryFiles.h"
 
 #include <exception>
 #include <iostream>
@@ -36,7 +38,9 @@ constexpr const char* kUsage =
     "  --acrescimos ARQUIVO  os códigos a acrescentar às tabelas, no leiaute de\n"
     "                        CID-10-SUBCATEGORIAS.CSV, em lugar dos do projeto\n"
     "  --no-variants         só as palavras e os códigos como estão escritos\n"
-    "Os arquivos só são substituídos quando os três estão completos.\n"
+    "Os arquivos só são substituídos quando os três estão completos, e juntos: quem lê o\n"
+    "conjunto de dados enquanto ele é montado vê o antigo ou o novo, nunca uma mistura. A fonte\n"
+    "e as tabelas podem vir de um pipe (/dev/stdin); as tabelas, em ISO-8859-1 ou em UTF-8.\n"
     "\n"
     "Saída: 0 montado; 1 entrada recusada ou erro de escrita (mensagem arquivo:linha: motivo);\n"
     "2 uso incorreto.\n";
@@ -55,6 +59,20 @@ struct TIndexarOptions {
     std::vector<std::string> AcronymFiles;
     std::vector<std::string> TermFiles;
 };
+
+// Every file the build reads, which it must not overwrite.
+std::vector<std::string> InputsOf(const TIndexarOptions& Options) {
+    std::vector<std::string> Inputs = Options.AcronymFiles;
+    Inputs.insert(Inputs.end(), Options.TermFiles.begin(), Options.TermFiles.end());
+    if (!Options.Source.empty())
+        Inputs.push_back(Options.Source);
+    if (!Options.Tables.empty())
+        for (const std::string& Table : DatasusTablePaths(Options.Tables))
+            Inputs.push_back(Table);
+    if (!Options.Supplement.empty())
+        Inputs.push_back(Options.Supplement);
+    return Inputs;
+}
 
 // The variants of the build: the project's, with the lists of one's own after them.
 TIndexVariants VariantsOf(const TIndexarOptions& Options) {
@@ -109,7 +127,9 @@ int main(int argc, char** argv) {
         return UsageError("--siglas e --termos não valem com --no-variants");
     if (!Options.Supplement.empty() && Options.Tables.empty())
         return UsageError("--acrescimos só vale com --datasus");
+    InstallBuildSignalHandlers();
     try {
+        CheckDataSetTarget(Options.Output, InputsOf(Options));
         const TIndexVariants Variants = VariantsOf(Options);
         if (Options.Tables.empty())
             BuildFromRecordSource(Options.Source, Options.Output, Variants);

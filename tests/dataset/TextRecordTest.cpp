@@ -38,10 +38,13 @@ TEST_F(TextRecordTest, RecordWithoutCarriageReturnIsTheBytesRead) {
     EXPECT_EQ(ReadRecordLine(TxtFile, 4), "Colera");
 }
 
+// No record begins at or past the end of the file: a dictionary that points there is damaged, and
+// says so rather than listing a blank line.
 TEST_F(TextRecordTest, OffsetsOutsideTheFile) {
     Open("A00 Colera\r\n");
-    EXPECT_EQ(ReadRecordLine(TxtFile, 12), "");
-    EXPECT_EQ(ReadRecordLine(TxtFile, INT32_MAX), "");
+    EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, 12); }), "Read beyond end of file");
+    EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, INT32_MAX); }),
+              "Read beyond end of file");
     EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, -1); }), "I/O error 131");
     const BlockFile Closed;
     EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(Closed, 0); }), "I/O error 103");

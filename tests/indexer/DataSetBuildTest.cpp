@@ -1,3 +1,4 @@
+#include "dataset/BuildStamp.h"
 #include "dataset/DataSetOpening.h"
 #include "dataset/RecordLayout.h"
 #include "indexer/BuildError.h"
@@ -104,12 +105,16 @@ TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
 TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
     WriteFile(Dir.Path("s.fonte"), "B1 Dor dor|x@<@y\\z\nA1 Dor\n");
     BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), LiteralVariants());
-    EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n");
-    EXPECT_EQ(ReadFile(Dir.Path("cid.dic")), "5 2\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
+    // The dictionary's header holds the build's stamp, which the trailers of the other two repeat.
+    const std::string Dictionary = ReadFile(Dir.Path("cid.dic"));
+    const std::string Stamp = Dictionary.substr(2, Dictionary.find('\r') - 2);
+    const std::string Trailer = StampTrailer(std::stoi(Stamp));
+    EXPECT_EQ(Dictionary, "5 " + Stamp + "\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
+    EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n" + Trailer);
     EXPECT_EQ(ReadFile(Dir.Path("cid.inv")), Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) +
                                                  Int32Bytes(0) + Int32Bytes(2) + Int32Bytes(0) +
                                                  Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) +
-                                                 Int32Bytes(1) + Int32Bytes(0));
+                                                 Int32Bytes(1) + Int32Bytes(0) + Trailer);
 }
 
 TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {
@@ -122,7 +127,7 @@ TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {
                   BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("no/cid.dic"),
                                         StandardVariants());
               }),
-              Dir.Path("no/cid.txt") + ": File not found");
+              Dir.Path("no") + ": File not found");
 }
 
 // A build that stops before it commits, as an interrupted one does, leaves nothing behind.

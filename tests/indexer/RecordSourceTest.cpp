@@ -51,7 +51,14 @@ TEST(RecordSource, RefusalsNameTheLine) {
         {"A0,0 Febre", "demo.fonte:1: the code holds a comma or a control character"},
         {"A0\x1A"
          "0 Febre",
-         "demo.fonte:1: the code holds a comma or a control character"},
+         "demo.fonte:1: control character U+001A: a record is text, and a terminal would act on "
+         "it"},
+        {"A00 Febre \x1B[2J",
+         "demo.fonte:1: control character U+001B: a record is text, and a terminal would act on "
+         "it"},
+        {"A00 Febre \xC2\x81", "demo.fonte:1: control character U+0081: a record is text, and a "
+                               "terminal would act on it"},
+        {"A00 Febre\ttab", "(accepted)"},
         {"\xEF\xBB\xBF"
          "A00 x",
          "(accepted)"},

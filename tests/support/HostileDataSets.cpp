@@ -1,6 +1,10 @@
 #include "support/HostileDataSets.h"
 
+#include "dataset/BuildStamp.h"
 #include "support/Fixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 std::string List(std::initializer_list<int32_t> Elements) {
@@ -10,40 +14,96 @@ std::string List(std::initializer_list<int32_t> Elements) {
     return Bytes;
 }
 
+const std::string kDictionary = "1 1\r\nFEBRE,0\r\n";
 const std::string kText = "A00 Febre tif\xF3ide\r\n";
 const std::string kGoodList = List({1, 0});
 const std::string kFound = "Qtd: 1\n A00       Febre tif\xC3\xB3ide\n";
+const std::string kBeyondTheText = "buscacid-consulta: {txt}: Read beyond end of file.\n";
+const std::string kBeyondTheLists = "buscacid-consulta: {inv}: Read beyond end of file.\n";
+const std::string kTwoBuilds = "Os arquivos {dic}, {txt} e {inv} n\xC3\xA3o s\xC3\xA3o da mesma "
+                               "montagem: o conjunto de dados est\xC3\xA1 sendo substitu\xC3\xAD"
+                               "do ou ficou pela metade";
 } // namespace
 
 const std::vector<THostileDataSet>& HostileDataSets() {
+    using enum TTextStands;
     static const std::vector<THostileDataSet> Cases = {
-        {"postings offset beyond the end", "1 1\r\nFEBRE,400\r\n", kGoodList, kText, false, "febre",
-         2, "", "Read beyond end of file.\n", "", "Read beyond end of file.", "..."},
-        {"count running past the end", "1 1\r\nFEBRE,0\r\n", List({3, 0}), kText, false, "febre", 2,
-         "", "Read beyond end of file.\n", "", "Read beyond end of file.", "..."},
-        {"negative count", "1 1\r\nFEBRE,0\r\n", List({-1, 0}), kText, false, "febre", 2, "",
-         "Read beyond end of file.\n", "", "Read beyond end of file.", "..."},
-        {"negative offset", "1 1\r\nFEBRE,-4\r\n", kGoodList, kText, false, "febre", 2, "",
-         "I/O error 131.\n", "", "I/O error 131.", "..."},
-        {"empty line in the dictionary", "1 1\r\nFEBRE,0\r\n\r\n", kGoodList, kText, false, "febre",
-         2, "", "'' is not a valid integer value.\n", "'' is not a valid integer value.",
-         "I/O error 103.", "..."},
-        {"bad number in the dictionary", "1 1\r\nFEBRE,x1\r\n", kGoodList, kText, false, "febre", 2,
-         "", "'x1' is not a valid integer value.\n", "'x1' is not a valid integer value.", "", "0"},
-        {"dictionary without its header", "FEBRE,0\r\n", kGoodList, kText, false, "febre", 2, "",
-         "Invalid numeric input.\n", "Invalid numeric input.", "", "0"},
-        {"dictionary with LF-only lines", "1 1\nFEBRE,0\n", kGoodList, kText, false, "febre", 1,
+        {"postings offset beyond the end", "1 1\r\nFEBRE,400\r\n", kGoodList, kText, AsFile,
+         "febre", 2, "", kBeyondTheLists, "", "Read beyond end of file.", "..."},
+        {"count running past the end", kDictionary, List({3, 0}), kText, AsFile, "febre", 2, "",
+         kBeyondTheLists, "", "Read beyond end of file.", "..."},
+        {"negative count", kDictionary, List({-1, 0}), kText, AsFile, "febre", 2, "",
+         kBeyondTheLists, "", "Read beyond end of file.", "..."},
+        {"list out of order", "1 2\r\nFEBRE,0\r\n", List({2, 20, 0}),
+         kText + "A01 Febre paratif\xF3ide\r\n", AsFile, "febre", 2, "", kBeyondTheLists, "",
+         "Read beyond end of file.", "..."},
+        {"list with a repeated offset", kDictionary, List({2, 0, 0}), kText, AsFile, "febre", 2, "",
+         kBeyondTheLists, "", "Read beyond end of file.", "..."},
+        {"negative offset", "1 1\r\nFEBRE,-4\r\n", kGoodList, kText, AsFile, "febre", 2, "",
+         "buscacid-consulta: {inv}: I/O error 131.\n", "", "I/O error 131.", "..."},
+        {"record offset past the end of the text file", kDictionary, List({1, 400}), kText, AsFile,
+         "febre", 2, "Qtd: 1\n", kBeyondTheText, "", "Read beyond end of file.", "1"},
+        {"empty text file", kDictionary, kGoodList, "", AsFile, "febre", 2, "Qtd: 1\n",
+         kBeyondTheText, "", "Read beyond end of file.", "1"},
+        {"empty line in the dictionary", "1 1\r\nFEBRE,0\r\n\r\n", kGoodList, kText, AsFile,
+         "febre", 2, "", "buscacid-consulta: {dic}:3: '' is not a valid integer value.\n",
+         "'' is not a valid integer value.", "I/O error 103.", "..."},
+        {"bad number in the dictionary", "1 1\r\nFEBRE,x1\r\n", kGoodList, kText, AsFile, "febre",
+         2, "", "buscacid-consulta: {dic}:2: 'x1' is not a valid integer value.\n",
+         "'x1' is not a valid integer value.", "", "0"},
+        {"dictionary without its header", "FEBRE,0\r\n", kGoodList, kText, AsFile, "febre", 2, "",
+         "buscacid-consulta: {dic}:1: Invalid numeric input.\n", "Invalid numeric input.", "", "0"},
+        {"dictionary with LF-only lines", "1 1\nFEBRE,0\n", kGoodList, kText, AsFile, "febre", 1,
          "Qtd: 0\n", "", "", "", "0"},
         {"0x1A in the middle of the dictionary",
          "2 1\r\nA,0\r\n\x1A"
          "FEBRE,0\r\n",
-         kGoodList, kText, false, "febre", 1, "Qtd: 0\n", "", "", "", "0"},
-        {"header count of 2,147,483,647", "2147483647 1\r\nFEBRE,0\r\n", kGoodList, kText, false,
+         kGoodList, kText, AsFile, "febre", 1, "Qtd: 0\n", "", "", "", "0"},
+        {"header count of 2,147,483,647", "2147483647 1\r\nFEBRE,0\r\n", kGoodList, kText, AsFile,
          "febre", 0, kFound, "", "", "", "1"},
-        {"record without CR at the end of the file", "1 1\r\nFEBRE,0\r\n", kGoodList,
-         "A00 Febre tif\xF3ide", false, "febre", 0, kFound, "", "", "", "1"},
-        {"folder where the text file should be", "1 1\r\nFEBRE,0\r\n", kGoodList, "", true, "febre",
-         2, "", "Arquivo {txt} n\xC3\xA3o encontrado\n", "", "", ""},
+        {"record without CR at the end of the file", kDictionary, kGoodList, "A00 Febre tif\xF3ide",
+         AsFile, "febre", 0, kFound, "", "", "", "1"},
+        {"escape sequence in a record", kDictionary, kGoodList, "A00 Febre\x1B[2J tif\xF3ide\r\n",
+         AsFile, "febre", 0, "Qtd: 1\n A00       Febre^[[2J tif\xC3\xB3ide\n", "", "", "", "1"},
+        {"stamped files of one build", "1 5\r\nFEBRE,0\r\n", kGoodList + StampTrailer(5),
+         kText + StampTrailer(5), AsFile, "febre", 0, kFound, "", "", "", "1"},
+        {"files of two builds", "1 5\r\nFEBRE,0\r\n", kGoodList + StampTrailer(5),
+         kText + StampTrailer(6), AsFile, "febre", 2, "",
+         "buscacid-consulta: " + kTwoBuilds + ".\n", kTwoBuilds + ".", "", "0"},
+        {"stamped inverted file beside an unstamped text file", "1 5\r\nFEBRE,0\r\n",
+         kGoodList + StampTrailer(5), kText, AsFile, "febre", 2, "",
+         "buscacid-consulta: " + kTwoBuilds + ".\n", kTwoBuilds + ".", "", "0"},
+        {"folder where the text file should be", kDictionary, kGoodList, "", AsFolder, "febre", 2,
+         "", "Arquivo {txt} n\xC3\xA3o encontrado\n", "", "", ""},
+        {"FIFO where the text file should be", kDictionary, kGoodList, "", AsFifo, "febre", 2, "",
+         "buscacid-consulta: Arquivo {txt} n\xC3\xA3o \xC3\xA9 um arquivo comum.\n",
+         "Arquivo {txt} n\xC3\xA3o \xC3\xA9 um arquivo comum.", "I/O error 103.", "..."},
     };
     return Cases;
+}
+
+void WriteHostileDataSet(const THostileDataSet& Case, const TempDir& Dir) {
+    WriteFile(Dir.Path("cid.dic"), Case.Dictionary);
+    WriteFile(Dir.Path("cid.inv"), Case.Inverted);
+    std::filesystem::remove_all(Dir.Path("cid.txt"));
+    switch (Case.TextStands) {
+    case TTextStands::AsFile:
+        WriteFile(Dir.Path("cid.txt"), Case.Text);
+        break;
+    case TTextStands::AsFolder:
+        std::filesystem::create_directory(Dir.Path("cid.txt"));
+        break;
+    case TTextStands::AsFifo:
+        mkfifo(Dir.Path("cid.txt").c_str(), 0600);
+        break;
+    }
+}
+
+std::string WithPaths(std::string Text, const TempDir& Dir) {
+    for (const char* Name : {"dic", "txt", "inv"}) {
+        const std::string Placeholder = std::string("{") + Name + "}";
+        for (size_t At; (At = Text.find(Placeholder)) != std::string::npos;)
+            Text.replace(At, Placeholder.size(), Dir.Path(std::string("cid.") + Name));
+    }
+    return Text;
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <string>
 #include <vector>
 
+// What stands where a data set's text file should be.
+enum class TTextStands { AsFile, AsFolder, AsFifo };
+
 // Data sets damaged on purpose, with what the user must see: the terminal tool's exit status and
-// messages, and the window's boxes and count. Paths in the messages are written "{txt}" for the
-// text file's path.
+// messages, and the window's boxes and count, all in UTF-8. Paths in the messages are written
+// "{dic}", "{txt}" and "{inv}" for the paths of the three files.
 struct THostileDataSet {
     const char* Name;
     std::string Dictionary;
     std::string Inverted;
-    // The text file's bytes; a folder stands where the text file should be when Folder is true.
     std::string Text;
-    bool Folder;
+    TTextStands TextStands;
     const char* Query;
     int ConsultaStatus;
     std::string ConsultaOut;
@@ -25,3 +29,9 @@ struct THostileDataSet {
 };
 
 const std::vector<THostileDataSet>& HostileDataSets();
+
+// Writes Case into Dir as the data set "cid.dic", "cid.txt", "cid.inv", replacing what was there.
+void WriteHostileDataSet(const THostileDataSet& Case, const TempDir& Dir);
+
+// Text with the placeholders of the paths replaced by the paths of the data set in Dir.
+std::string WithPaths(std::string Text, const TempDir& Dir);

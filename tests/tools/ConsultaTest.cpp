@@ -116,17 +116,22 @@ TEST_F(ConsultaTest, MissingFileIsNamedAsGiven) {
     EXPECT_EQ(Run.Err, "Arquivo " + Dir.Path("cid10n4a.inv") + " n\xC3\xA3o encontrado\n");
 }
 
-TEST_F(ConsultaTest, DamagedDataSetGivesTheErrorWithItsFullStop) {
+// The message names the file, and the line where there is one, before the runtime's text.
+TEST_F(ConsultaTest, DamagedDataSetGivesTheErrorWhereItHappened) {
+    WriteFile(Dir.Path("cid10n4a.dic"), "1 0\r\nFEBRE,0\r\n");
+    WriteFile(Dir.Path("cid10n4a.txt"), "A01.0 Febre\r\n");
     WriteFile(Dir.Path("cid10n4a.inv"), Int32Bytes(7));
     const TProgramRun Damaged = ConsultaDic({"febre"});
     EXPECT_EQ(Damaged.ExitStatus, 2);
     EXPECT_EQ(Damaged.Out, "");
-    EXPECT_EQ(Damaged.Err, "Read beyond end of file.\n");
+    EXPECT_EQ(Damaged.Err, "buscacid-consulta: " + Dir.Path("cid10n4a.inv") +
+                               ": Read beyond end of file.\n");
 
     WriteFile(Dir.Path("cid10n4a.dic"), "1 0\r\nFEBRE,x\r\n");
     const TProgramRun BadDictionary = ConsultaDic({"febre"});
     EXPECT_EQ(BadDictionary.ExitStatus, 2);
-    EXPECT_EQ(BadDictionary.Err, "'x' is not a valid integer value.\n");
+    EXPECT_EQ(BadDictionary.Err, "buscacid-consulta: " + Dir.Path("cid10n4a.dic") +
+                                     ":2: 'x' is not a valid integer value.\n");
 }
 
 TEST_F(ConsultaTest, ShowPrintsTheFinishedEntry) {
@@ -141,8 +146,8 @@ TEST_F(ConsultaTest, ShowOutsideTheListIsAnError) {
         const TProgramRun Run = ConsultaDic({"--show", K, "febre"});
         EXPECT_EQ(Run.ExitStatus, 2);
         EXPECT_EQ(Run.Out.substr(0, 7), "Qtd: 2\n");
-        EXPECT_EQ(Run.Err,
-                  "N\xC3\xA3o h\xC3\xA1 entrada " + std::string(K) + ": a pesquisa achou 2.\n");
+        EXPECT_EQ(Run.Err, "buscacid-consulta: N\xC3\xA3o h\xC3\xA1 entrada " + std::string(K) +
+                               ": a pesquisa achou 2.\n");
     }
     const TProgramRun NotANumber = ConsultaDic({"--show", "x", "febre"});
     EXPECT_EQ(NotANumber.ExitStatus, 2);

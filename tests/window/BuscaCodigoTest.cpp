@@ -396,11 +396,8 @@ class TestBuscaCodigo : public QObject {
         QFETCH(int, Index);
         const THostileDataSet& Case = HostileDataSets()[static_cast<size_t>(Index)];
         Window.reset();
-        WriteFile(Dir->Path("cid.dic"), Case.Dictionary);
-        WriteFile(Dir->Path("cid.inv"), Case.Inverted);
-        std::filesystem::remove(Dir->Path("cid.txt"));
-        if (Case.Folder) {
-            std::filesystem::create_directory(Dir->Path("cid.txt"));
+        WriteHostileDataSet(Case, *Dir);
+        if (Case.TextStands == TTextStands::AsFolder) {
             const BoxCatcher Missing;
             QCOMPARE(RunBuscacid({QString::fromStdString(Dir->Path("cid.dic"))}), 0);
             QCOMPARE(Missing.Text, QStringLiteral("Arquivo ") +
@@ -408,15 +405,14 @@ class TestBuscaCodigo : public QObject {
                                        QStringLiteral(" n\u00E3o encontrado"));
             return;
         }
-        WriteFile(Dir->Path("cid.txt"), Case.Text);
         {
             const BoxCatcher Opening;
             OpenWindow();
-            QCOMPARE(Opening.Text, QString::fromStdString(Case.WindowOpenBox));
+            QCOMPARE(Opening.Text, QString::fromStdString(WithPaths(Case.WindowOpenBox, *Dir)));
         }
         const BoxCatcher Searching;
         Search(QString::fromLatin1(Case.Query));
-        QCOMPARE(Searching.Text, QString::fromStdString(Case.WindowSearchBox));
+        QCOMPARE(Searching.Text, QString::fromStdString(WithPaths(Case.WindowSearchBox, *Dir)));
         QCOMPARE(Label4()->text(), QString::fromStdString(Case.WindowCount));
         Search(QStringLiteral(" "));
         QCOMPARE(Label4()->text(), QString());

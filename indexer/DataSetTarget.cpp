@@ -1,0 +1,86 @@
+#include "indexer/DataSetTarget.h"
+
+#include "dataset/FileServices.h"
+#include "indexer/BuildError.h"
+#include "indexer/PendingFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr size_t kUniqueCharacters = 6;
+
+std::string FolderOf(const std::string& Path) {
+    const size_t Slash = Path.rfind('/');
+    if (Slash == std::string::npos)
+        return ".";
+    return Slash == 0 ? "/" : Path.substr(0, Slash);
+}
+
+bool SameFile(const struct stat& A, const struct stat& B) {
+    return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+}
+} // namespace
+
+std::vector<std::string> DataSetPaths(const std::string& DicPath) {
+    return {DicPath, ChangeFileExt(DicPath, ".txt"), ChangeFileExt(DicPath, ".inv")};
+}
+
+void CheckDataSetTarget(const std::string& DicPath, const std::vector<std::string>& Inputs) {
+    const std::string Folder = FolderOf(DicPath);
+    struct stat Status {};
+    if (stat(Folder.c_str(), &Status) != 0)
+        RaiseBuildError(Folder, errno);
+    if (!S_ISDIR(Status.st_mode))
+        throw BuildError(Folder + ": is not a folder");
+    for (const std::string& Output : DataSetPaths(DicPath)) {
+        struct stat Written {};
+        if (stat(Output.c_str(), &Written) != 0)
+            continue;
+        if (S_ISDIR(Written.st_mode))
+            throw BuildError(Output + ": is a folder");
+        for (const std::string& Input : Inputs) {
+            struct stat Read {};
+            if (stat(Input.c_str(), &Read) == 0 && SameFile(Read, Written))
+                throw BuildError(Output + ": is " + Input +
+                                 ", which the build reads: it would be destroyed");
+        }
+    }
+}
+
+TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
+    const std::string Folder = FolderOf(DicPath);
+    Descriptor_ = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Descriptor_ < 0)
+        RaiseBuildError(Folder, errno);
+    if (flock(Descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        const int Error = errno;
+        close(Descriptor_);
+        if (Error == EWOULDBLOCK)
+            throw BuildError(Folder + ": another buscacid-indexar is writing a data set here");
+        RaiseBuildError(Folder, Error);
+    }
+    // Holding the folder, every temporary file of this data set is one a killed build left.
+    std::error_code Ignored;
+    for (const std::string& Output : DataSetPaths(DicPath)) {
+        const std::string Prefix =
+            std::filesystem::path(PendingFile::TemporaryPrefix(Output)).filename().string();
+        for (const auto& Entry : std::filesystem::directory_iterator(Folder, Ignored)) {
+            const std::string Name = Entry.path().filename().string();
+            if (Name.size() == Prefix.size() + kUniqueCharacters && Name.starts_with(Prefix))
+                std::filesystem::remove(Entry.path(), Ignored);
+        }
+    }
+}
+
+TDataSetFolder::~TDataSetFolder() {
+    close(Descriptor_);
+}
+
+void TDataSetFolder::Sync() const {
+    fsync(Descriptor_);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The terminal tool's standard output, every write checked: a closed output, a full disk or
+// /dev/full raise the runtime's error for the system's reason, placed at "saída padrão", so that
+// a lost output is never reported as success.
+class StandardOutput {
+  public:
+    StandardOutput() = default;
+    StandardOutput(const StandardOutput&) = delete;
+    StandardOutput& operator=(const StandardOutput&) = delete;
+
+    // Adds Text to what is written; writes when enough is waiting.
+    void Write(std::string_view Text);
+
+    // Writes everything that waits; raises InOutError when the system refuses it.
+    void Flush();
+
+  private:
+    std::string Waiting_;
+};
