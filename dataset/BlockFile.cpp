@@ -36,10 +36,11 @@ void BlockFile::Open(const std::string& Path) {
         close(Descriptor);
         if (Stated != 0)
             RaiseSystemError(Error, {Path});
-        throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path) +
-                           (S_ISREG(Status.st_mode)
-                                ? " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits"
-                                : " n\xE3o \xE9 um arquivo comum"));
+        throw DataSetError(
+            "Arquivo " + Utf8ToCp1252Lossy(Path) +
+            (S_ISREG(Status.st_mode)
+                 ? " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits"
+                 : " n\xE3o \xE9 um arquivo comum"));
     }
     if (Descriptor_ >= 0)
         close(Descriptor_);

@@ -29,8 +29,8 @@ std::optional<int32_t> TextStamp(const BlockFile& TxtFile) {
     if (Size < static_cast<int64_t>(kTrailerSize))
         return std::nullopt;
     std::string Tail(kTrailerSize, '\0');
-    Tail.resize(TxtFile.ReadUpTo(Size - static_cast<int64_t>(kTrailerSize), Tail.data(),
-                                 Tail.size()));
+    Tail.resize(
+        TxtFile.ReadUpTo(Size - static_cast<int64_t>(kTrailerSize), Tail.data(), Tail.size()));
     return TrailerStamp(Tail);
 }
 
@@ -86,5 +86,6 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet,
     DataSet.DicFileName = Name;
     throw DataSetError("Os arquivos " + Files +
                        " n\xE3o s\xE3o da mesma montagem: o conjunto de dados est\xE1 sendo "
-                       "substitu\xED" "do ou ficou pela metade");
+                       "substitu\xED"
+                       "do ou ficou pela metade");
 }

@@ -15,7 +15,8 @@ std::optional<int32_t> TInvertedFile::TrailerAt(int64_t Size) const {
     if (Size < static_cast<int64_t>(kTrailerSize))
         return std::nullopt;
     std::string Tail(kTrailerSize, '\0');
-    Tail.resize(File_.ReadUpTo(Size - static_cast<int64_t>(kTrailerSize), Tail.data(), Tail.size()));
+    Tail.resize(
+        File_.ReadUpTo(Size - static_cast<int64_t>(kTrailerSize), Tail.data(), Tail.size()));
     return TrailerStamp(Tail);
 }
 

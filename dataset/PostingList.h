@@ -25,10 +25,10 @@ struct TPostingView {
     }
 };
 
-// The list stored at Offset in InvFile, valid until InvFile's next Refresh. A count that is negative
-// or runs past the end of the file, and offsets that are not strictly ascending, raise "Read beyond
-// end of file" (damaged data); a negative Offset raises "I/O error 131"; a file that is not open,
-// "I/O error 103".
+// The list stored at Offset in InvFile, valid until InvFile's next Refresh. A count that is
+// negative or runs past the end of the file, and offsets that are not strictly ascending, raise
+// "Read beyond end of file" (damaged data); a negative Offset raises "I/O error 131"; a file that
+// is not open, "I/O error 103".
 TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset);
 
 // Replaces List with the offsets of View.

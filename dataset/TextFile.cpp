@@ -44,8 +44,7 @@ std::string TextFile::ReadLine() {
 
 int32_t TextFile::ReadInteger() {
     for (; Pos_ < End_ && IsBlank(Text_[Pos_]); ++Pos_)
-        if (Text_[Pos_] == kCarriageReturn &&
-            !(Pos_ + 1 < End_ && Text_[Pos_ + 1] == kLineFeed))
+        if (Text_[Pos_] == kCarriageReturn && !(Pos_ + 1 < End_ && Text_[Pos_ + 1] == kLineFeed))
             ++Line_;
         else if (Text_[Pos_] == kLineFeed && Pos_ > 0 && Text_[Pos_ - 1] == kCarriageReturn)
             ++Line_;

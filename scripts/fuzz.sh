@@ -19,7 +19,12 @@ mkdir -p "$corpus/seed" "$build_dir/crashes"
 seed() { mkdir -p "$corpus/seed/$1"; cat > "$corpus/seed/$1/$2"; }
 
 seed fuzz_dictionary demo < "$demo.dic"
+# The same words in descending order, the order that costs most to load.
+{ head -n 1 "$demo.dic"; tail -n +2 "$demo.dic" | sort -r; } | seed fuzz_dictionary descending
 { cat "$demo.dic"; printf '\n@@INV@@\n'; cat "$demo.inv"; } | seed fuzz_postings demo
+# A list out of order and one with a repeat, which must be refused as damaged.
+printf '2 0\r\nA,0\r\nB,12\r\n\n@@INV@@\n\002\0\0\0\020\0\0\0\0\0\0\0\002\0\0\0\0\0\0\0\0\0\0\0' |
+  seed fuzz_postings disordered
 awk -v dir="$corpus/seed/fuzz_render" 'BEGIN { RS = "\r\n"; system("mkdir -p " dir) }
   NF { file = sprintf("%s/r%04d", dir, NR); printf "%c%s", 4, $0 > file; close(file) }' "$demo.txt"
 # awk reads every word and keeps 400: a head that stopped reading would break the pipe.

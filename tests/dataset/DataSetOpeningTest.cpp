@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,6 +215,36 @@ TEST_F(DataSetOpeningTest, ReadOnlyDataSetOpens) {
     TPostingList List;
     ReadPostings(DataSet.InvFile, 0, List);
     EXPECT_EQ(List, TPostingList{0});
+}
+
+// A data file that is not a regular file is refused at once (a FIFO without a writer would hold the
+// opening forever), and so is one past what 32-bit offsets address.
+TEST_F(DataSetOpeningTest, FilesThatCannotBeDataFilesAreRefusedWithoutWaiting) {
+    WriteDataSet("1 0\r\nA,0\r\n");
+    std::filesystem::remove(Dir.Path("cid.inv"));
+    mkfifo(Dir.Path("cid.inv").c_str(), 0600);
+    EXPECT_EQ(ThrownMessage([&] { OpenDataSet(DataSet, {Dir.Path("cid.dic")}); }),
+              "Arquivo " + Dir.Path("cid.inv") + " n\xE3o \xE9 um arquivo comum");
+    std::filesystem::remove(Dir.Path("cid.inv"));
+    WriteFile(Dir.Path("cid.inv"), Int32Bytes(1) + Int32Bytes(0));
+    std::filesystem::resize_file(Dir.Path("cid.txt"), kLargestDataFile + 1);
+    EXPECT_EQ(ThrownMessage([&] { OpenDataSet(DataSet, {Dir.Path("cid.dic")}); }),
+              "Arquivo " + Dir.Path("cid.txt") +
+                  " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits");
+}
+
+// An inverted file too large to hold is read list by list, with the same lists.
+TEST_F(DataSetOpeningTest, LargeInvertedFileIsReadListByList) {
+    WriteDataSet("2 0\r\nA,0\r\nB,8\r\n");
+    WriteFile(Dir.Path("cid.inv"), Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(1) + Int32Bytes(0));
+    std::filesystem::resize_file(Dir.Path("cid.inv"), kLargestInvertedFileHeld + 1);
+    ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
+    DataSet.InvFile.Refresh();
+    TPostingList List;
+    ExpandPrefix(DataSet.Dictionary, DataSet.InvFile, "*", List);
+    EXPECT_EQ(List, TPostingList{0});
+    EXPECT_EQ(ThrownMessage([&] { ReadPostings(DataSet.InvFile, kLargestInvertedFileHeld, List); }),
+              "Read beyond end of file");
 }
 
 } // namespace

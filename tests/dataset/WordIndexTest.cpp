@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <map>
 
@@ -107,6 +109,36 @@ TEST(WordIndex, RandomInsertionsMatchASortedSet) {
         EXPECT_EQ(Found, Value);
     }
     EXPECT_EQ(WordsOf(Index), Expected);
+}
+
+// Loading lines in any order gives the table that inserting them one by one gives.
+TEST(WordIndex, LoadInAnyOrderEqualsInsertingOneByOne) {
+    std::srand(11);
+    std::vector<TWordEntry> Lines;
+    for (int32_t i = 0; i < 3000; ++i) {
+        std::string Word;
+        for (int Length = std::rand() % 4; Length > 0; --Length)
+            Word += static_cast<char>("A\x7F\x80\xC1z"[std::rand() % 5]);
+        Lines.push_back({Word, i});
+    }
+    for (const char* Order : {"random", "descending", "ascending"}) {
+        if (std::string(Order) == "descending")
+            std::sort(Lines.begin(), Lines.end(),
+                      [](const TWordEntry& A, const TWordEntry& B) { return A.Word > B.Word; });
+        if (std::string(Order) == "ascending")
+            std::reverse(Lines.begin(), Lines.end());
+        TWordIndex Inserted;
+        IndexInit(Inserted, 0);
+        for (const TWordEntry& Line : Lines)
+            IndexInsert(Inserted, Line.Word, Line.Value);
+        TWordIndex Loaded;
+        IndexLoad(Loaded, Lines);
+        ASSERT_EQ(Loaded.Count(), Inserted.Count()) << Order;
+        for (int32_t Pos = 1; Pos <= Loaded.Count(); ++Pos) {
+            EXPECT_EQ(Loaded.Items[Pos].Word, Inserted.Items[Pos].Word) << Order;
+            EXPECT_EQ(Loaded.Items[Pos].Value, Inserted.Items[Pos].Value) << Order;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/RecordLayout.h"
 #include "indexer/BuildError.h"
+#include "indexer/DataSetWriter.h"
 #include "indexer/PendingFile.h"
 #include "indexer/RecordSource.h"
 #include "indexer/RecordSourceBuild.h"
@@ -100,6 +101,33 @@ TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
     for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator(Dir.Path("")))
         ++Files;
     EXPECT_EQ(Files, 5);
+}
+
+// A rename that fails while the three files are put in place puts back the ones renamed before
+// it: whichever step fails, the data set that was there stays whole.
+TEST_F(DataSetBuildTest, FailedCommitPutsBackTheOldFiles) {
+    const std::vector<TIndexedRecord> Records = {{"A00 Nova", {"A00", "NOVA"}}};
+    for (const char* Failing : {"cid.txt", "cid.inv", "cid.dic"}) {
+        TempDir Folder;
+        for (const char* Name : {"cid.txt", "cid.inv", "cid.dic"}) {
+            if (std::string(Name) == Failing) {
+                std::filesystem::create_directories(Folder.Path(Name) + "/cheia");
+                continue;
+            }
+            WriteFile(Folder.Path(Name), std::string("velho ") + Name);
+        }
+        EXPECT_NE(ThrownMessage([&] { WriteDataSet(Folder.Path("cid.dic"), Records); }),
+                  "(nothing thrown)");
+        int Files = 0;
+        for (const auto& Entry : std::filesystem::directory_iterator(Folder.Root())) {
+            ++Files;
+            const std::string Name = Entry.path().filename().string();
+            if (Name != Failing) {
+                EXPECT_EQ(ReadFile(Entry.path().string()), "velho " + Name) << Failing;
+            }
+        }
+        EXPECT_EQ(Files, 3) << Failing;
+    }
 }
 
 TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {

@@ -1,6 +1,7 @@
 #include "indexer/DatasusImport.h"
 #include "dataset/DataSetOpening.h"
 #include "dataset/RecordLayout.h"
+#include "dataset/Windows1252.h"
 #include "indexer/WordExtraction.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
@@ -139,6 +140,34 @@ TEST(DatasusImport, BadTablesAreRefusedNamingTheLine) {
         EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic"))) << C.Name;
         EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.txt"))) << C.Name;
     }
+}
+
+// Tables re-saved in UTF-8 give the same entries as the published ISO-8859-1 ones; a table that
+// mixes the two is refused at its line.
+TEST(DatasusImport, TablesInUtf8GiveTheSameEntries) {
+    const auto Utf8 = [](const std::string& Latin1) {
+        std::string Converted;
+        for (const char Byte : Latin1)
+            AppendUtf8(Converted, static_cast<unsigned char>(Byte));
+        return Converted;
+    };
+    TempDir Published;
+    TTables().WriteTo(Published);
+    TempDir Resaved;
+    TTables Tables;
+    for (std::string* Table :
+         {&Tables.Chapters, &Tables.Groups, &Tables.Categories, &Tables.Subcategories})
+        *Table = Utf8(*Table);
+    Tables.WriteTo(Resaved);
+    EXPECT_EQ(Texts(ImportDatasusTables(Resaved.Path(""), kNoSupplement, LiteralVariants())),
+              Texts(ImportDatasusTables(Published.Path(""), kNoSupplement, LiteralVariants())));
+
+    Tables.Categories += "A02;;Outra \xE1rvore;x;;;\n";
+    Tables.WriteTo(Resaved);
+    EXPECT_EQ(ThrownMessage(
+                  [&] { ImportDatasusTables(Resaved.Path(""), kNoSupplement, LiteralVariants()); }),
+              Resaved.Path("CID-10-CATEGORIAS.CSV") +
+                  ":6: not UTF-8, while other lines are: a table is all ISO-8859-1 or all UTF-8");
 }
 
 TEST(DatasusImport, MissingTableIsNamed) {

@@ -86,6 +86,24 @@ TEST_F(ConsultaTest, OffersWhenNothingIsFound) {
     EXPECT_EQ(ConsultaDic({"xyzzy"}).Err, "");
 }
 
+// Output that cannot be written is an error, never a success with the output lost.
+TEST_F(ConsultaTest, FailedOutputIsAnError) {
+    const std::string Consulta =
+        std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") + " febre";
+    struct Case {
+        const char* Redirection;
+        const char* Reason;
+    };
+    for (const Case& C : {Case{" > /dev/full", "Disk full"}, Case{" >&-", "I/O error 1009"}}) {
+        const TProgramRun Run = RunProgram({"/bin/sh", "-c", Consulta + C.Redirection});
+        EXPECT_EQ(Run.ExitStatus, 2) << C.Redirection;
+        EXPECT_EQ(Run.Err, std::string("buscacid-consulta: sa\xC3\xAD"
+                                       "da padr\xC3\xA3o: ") +
+                               C.Reason + ".\n")
+            << C.Redirection;
+    }
+}
+
 TEST_F(ConsultaTest, UsageErrors) {
     for (const std::vector<std::string>& Arguments :
          {std::vector<std::string>{}, {"--raw"}, {"--dic"}, {"-x1"}, {"--"}}) {
@@ -124,8 +142,8 @@ TEST_F(ConsultaTest, DamagedDataSetGivesTheErrorWhereItHappened) {
     const TProgramRun Damaged = ConsultaDic({"febre"});
     EXPECT_EQ(Damaged.ExitStatus, 2);
     EXPECT_EQ(Damaged.Out, "");
-    EXPECT_EQ(Damaged.Err, "buscacid-consulta: " + Dir.Path("cid10n4a.inv") +
-                               ": Read beyond end of file.\n");
+    EXPECT_EQ(Damaged.Err,
+              "buscacid-consulta: " + Dir.Path("cid10n4a.inv") + ": Read beyond end of file.\n");
 
     WriteFile(Dir.Path("cid10n4a.dic"), "1 0\r\nFEBRE,x\r\n");
     const TProgramRun BadDictionary = ConsultaDic({"febre"});
