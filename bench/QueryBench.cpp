@@ -76,11 +76,11 @@ std::string WordWithAbout(const TDataSet& DataSet, size_t Size) {
     size_t BestDistance = SIZE_MAX;
     for (int32_t Pos = 1; Pos <= DataSet.Dictionary.Count(); ++Pos) {
         TPostingList List;
-        ReadPostings(DataSet.InvFile, DataSet.Dictionary.Items[Pos].Value, List);
+        ReadPostings(DataSet.InvFile, DataSet.Dictionary.At(Pos).Value, List);
         const size_t Distance = List.size() > Size ? List.size() - Size : Size - List.size();
         if (Distance < BestDistance) {
             BestDistance = Distance;
-            Best = DataSet.Dictionary.Items[Pos].Word;
+            Best = DataSet.Dictionary.At(Pos).Word;
         }
     }
     return Best;

@@ -10,8 +10,8 @@ void ReferenceExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& In
     TPostingList WordList;
     TPostingList MergeList;
     while (FoundPos >= 1 && FoundPos <= Dictionary.Count() &&
-           Dictionary.Items[FoundPos].Word.compare(0, Prefix.size(), Prefix) == 0) {
-        ReadPostings(InvFile, Dictionary.Items[FoundPos].Value, WordList);
+           Dictionary.At(FoundPos).Word.starts_with(Prefix)) {
+        ReadPostings(InvFile, Dictionary.At(FoundPos).Value, WordList);
         MergePostings(Accumulator, WordList, MergeList);
         Accumulator = MergeList;
         ++FoundPos;

@@ -87,8 +87,8 @@ void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
     IndexFind(Dictionary, Prefix, FoundPos, FoundValue);
     std::vector<TPostingView> Lists;
     for (; FoundPos >= 1 && FoundPos <= Dictionary.Count() &&
-           BeginsWith(Dictionary.Items[FoundPos].Word, Prefix);
+           BeginsWith(Dictionary.At(FoundPos).Word, Prefix);
          ++FoundPos)
-        Lists.push_back(PostingsAt(InvFile, Dictionary.Items[FoundPos].Value));
+        Lists.push_back(PostingsAt(InvFile, Dictionary.At(FoundPos).Value));
     Out = UnionOfPostings(Lists);
 }

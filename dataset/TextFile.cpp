@@ -29,9 +29,15 @@ void TextFile::Open(const std::string& Path) {
     Line_ = 1;
 }
 
-std::string TextFile::ReadLine() {
+std::string TextFile::TakeText() {
+    End_ = 0;
+    Pos_ = 0;
+    return std::move(Text_);
+}
+
+std::string_view TextFile::ReadLineView() {
     const size_t LineEnd = std::min(Text_.find(kCarriageReturn, Pos_), End_);
-    std::string Line = Text_.substr(Pos_, LineEnd - Pos_);
+    const std::string_view Line = std::string_view(Text_).substr(Pos_, LineEnd - Pos_);
     Pos_ = LineEnd;
     if (Pos_ < End_) {
         ++Pos_;

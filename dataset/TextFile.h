@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A text file read as the runtime reads text files, from its start: a line ends at a carriage
 // return, and a line feed right after it belongs to the line end (a line feed alone is an ordinary
@@ -16,6 +17,8 @@ class TextFile {
 
     // Where the next read begins: the file and the 1-based number of its line.
     TErrorPlace Place() const { return {Path_, Line_}; }
+    TErrorPlace PlaceOfLine(int Line) const { return {Path_, Line}; }
+    int Line() const { return Line_; }
 
     // The readable text's size in bytes.
     size_t Size() const { return End_; }
@@ -24,7 +27,16 @@ class TextFile {
     bool Eof() const { return Pos_ >= End_; }
 
     // The rest of the current line, without its line end; moves to the next line.
-    std::string ReadLine();
+    std::string ReadLine() { return std::string(ReadLineView()); }
+
+    // ReadLine as a view into Text().
+    std::string_view ReadLineView();
+
+    // The text read, the bytes from 0x1A on included.
+    std::string_view Text() const { return Text_; }
+
+    // Gives the text away, which ends the reading: the file is empty afterwards.
+    std::string TakeText();
 
     // Moves past the rest of the current line and its line end.
     void SkipLine() { ReadLine(); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 void IndexInit(TWordIndex& Index, int32_t Capacity) {
-    Index.Capacity = Capacity;
-    Index.Items.assign(1, TWordEntry{});
-    Index.Items.reserve(static_cast<size_t>(std::max(Capacity, 0)) + 1);
+    Index.Text_.clear();
+    Index.Slots_.assign(1, TWordSlot{});
+    Index.Slots_.reserve(static_cast<size_t>(std::max(Capacity, 0)) + 1);
 }
 
 bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int32_t& Value) {
@@ -13,37 +13,49 @@ bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int3
     int32_t Hi = Index.Count();
     while (Lo < Hi) {
         const int32_t Mid = Lo + (Hi - Lo) / 2;
-        if (Key <= Index.Items[Mid].Word)
+        if (Key <= Index.At(Mid).Word)
             Hi = Mid;
         else
             Lo = Mid + 1;
     }
     Pos = Hi;
-    Value = Index.Items[Hi].Value;
-    return Hi > 0 && Index.Items[Hi].Word == Key;
+    Value = Hi > 0 ? Index.At(Hi).Value : 0;
+    return Hi > 0 && Index.At(Hi).Word == Key;
 }
 
-void IndexLoad(TWordIndex& Index, std::vector<TWordEntry> Entries) {
-    const auto Before = [](const TWordEntry& A, const TWordEntry& B) { return A.Word < B.Word; };
+void IndexLoad(TWordIndex& Index, std::string Text, std::vector<TWordSlot> Lines) {
+    const auto WordOf = [&Text](const TWordSlot& Slot) {
+        return std::string_view(Text).substr(Slot.Start, Slot.Length);
+    };
+    const auto Before = [&](const TWordSlot& A, const TWordSlot& B) {
+        return WordOf(A) < WordOf(B);
+    };
     // A dictionary written in order, as the builder writes one, needs no sorting.
-    if (!std::is_sorted(Entries.begin(), Entries.end(), Before))
-        std::stable_sort(Entries.begin(), Entries.end(), Before);
-    const auto Same = [](const TWordEntry& A, const TWordEntry& B) { return A.Word == B.Word; };
-    Entries.erase(std::unique(Entries.begin(), Entries.end(), Same), Entries.end());
-    Index.Items.assign(1, TWordEntry{});
-    Index.Items.insert(Index.Items.end(), std::make_move_iterator(Entries.begin()),
-                       std::make_move_iterator(Entries.end()));
+    if (std::adjacent_find(Lines.begin(), Lines.end(), [&](const TWordSlot& A, const TWordSlot& B) {
+            return !Before(A, B);
+        }) != Lines.end()) {
+        std::stable_sort(Lines.begin(), Lines.end(), Before);
+        Lines.erase(std::unique(Lines.begin(), Lines.end(),
+                                [&](const TWordSlot& A, const TWordSlot& B) {
+                                    return WordOf(A) == WordOf(B);
+                                }),
+                    Lines.end());
+    }
+    Index.Text_ = std::move(Text);
+    Index.Slots_.assign(1, TWordSlot{});
+    Index.Slots_.insert(Index.Slots_.end(), Lines.begin(), Lines.end());
 }
 
 bool IndexInsert(TWordIndex& Index, std::string_view Key, int32_t Value) {
-    if (Index.Count() == 0 || Key > Index.Items.back().Word) {
-        Index.Items.push_back(TWordEntry{std::string(Key), Value});
-        return true;
+    int32_t Pos = Index.Count() + 1;
+    if (Index.Count() > 0 && Key <= Index.At(Index.Count()).Word) {
+        int32_t Found = 0;
+        if (IndexFind(Index, Key, Pos, Found))
+            return false;
     }
-    int32_t Pos = 0;
-    int32_t Found = 0;
-    if (IndexFind(Index, Key, Pos, Found))
-        return false;
-    Index.Items.insert(Index.Items.begin() + Pos, TWordEntry{std::string(Key), Value});
+    const TWordSlot Slot{static_cast<uint32_t>(Index.Text_.size()),
+                         static_cast<uint32_t>(Key.size()), Value};
+    Index.Text_ += Key;
+    Index.Slots_.insert(Index.Slots_.begin() + Pos, Slot);
     return true;
 }

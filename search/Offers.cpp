@@ -126,23 +126,22 @@ std::vector<std::string> NearestWords(const TDataSet& DataSet, const std::string
     struct TNear {
         size_t Distance;
         size_t Entries;
-        const std::string* Word;
+        std::string_view Word;
     };
     const size_t Limit = Word.size() <= kLongestWithOneEdit ? 1 : 2;
     std::vector<TNear> Near;
-    const std::vector<TWordEntry>& Items = DataSet.Dictionary.Items;
-    for (size_t Pos = 1; Pos < Items.size(); ++Pos) {
-        const size_t Distance = BoundedEditDistance(Word, Items[Pos].Word, Limit);
-        if (Distance <= Limit && !HasDigit(Items[Pos].Word))
-            Near.push_back(
-                {Distance, PostingsAt(DataSet.InvFile, Items[Pos].Value).Count, &Items[Pos].Word});
+    for (int32_t Pos = 1; Pos <= DataSet.Dictionary.Count(); ++Pos) {
+        const TWordEntry Entry = DataSet.Dictionary.At(Pos);
+        const size_t Distance = BoundedEditDistance(Word, Entry.Word, Limit);
+        if (Distance <= Limit && !HasDigit(Entry.Word))
+            Near.push_back({Distance, PostingsAt(DataSet.InvFile, Entry.Value).Count, Entry.Word});
     }
     std::sort(Near.begin(), Near.end(), [](const TNear& A, const TNear& B) {
         return A.Distance != B.Distance ? A.Distance < B.Distance : A.Entries > B.Entries;
     });
     std::vector<std::string> Nearest;
     for (size_t i = 0; i < Near.size() && i < kNearestKept; ++i)
-        Nearest.push_back(*Near[i].Word);
+        Nearest.emplace_back(Near[i].Word);
     return Nearest;
 }
 

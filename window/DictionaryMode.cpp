@@ -12,7 +12,8 @@
 
 namespace {
 // The word as the list shows it: the capitals A to Z in small letters, every other byte as it is.
-std::string ListedWord(std::string Word) {
+std::string ListedWord(std::string_view Typed) {
+    std::string Word(Typed);
     for (char& Byte : Word)
         if (Byte >= 'A' && Byte <= 'Z')
             Byte = static_cast<char>(Byte + ('a' - 'A'));
@@ -41,7 +42,7 @@ void TBuscaCodigo::bAtivaDicionarioClick() {
         QStringList Words;
         Words.reserve(std::max(Listed, 0));
         for (int32_t Position = 1; Position <= Listed; ++Position)
-            Words.append(FromCp1252(ListedWord(Dictionary.Items[Position].Word)));
+            Words.append(FromCp1252(ListedWord(Dictionary.At(Position).Word)));
         cbChave->addItems(Words);
         cbChave->setCurrentIndex(-1);
         cbChave->setEditText(Typed);

@@ -124,7 +124,7 @@ TEST_F(PostingFileTest, EmptyListsInAnyUnionAndAnyRead) {
     EXPECT_EQ(Expand("D*"), (List{1, 2000000}));
     EXPECT_EQ(Expand("E*"), List{});
     List Fresh;
-    ReadPostings(InvFile, Dictionary.Items[1].Value, Fresh);
+    ReadPostings(InvFile, Dictionary.At(1).Value, Fresh);
     EXPECT_EQ(Fresh, List{});
 }
 

@@ -20,7 +20,7 @@ TWordIndex TableOf(std::initializer_list<std::pair<const char*, int32_t>> Words)
 std::vector<std::string> WordsOf(const TWordIndex& Index) {
     std::vector<std::string> Words;
     for (int32_t Pos = 1; Pos <= Index.Count(); ++Pos)
-        Words.push_back(Index.Items[Pos].Word);
+        Words.emplace_back(Index.At(Pos).Word);
     return Words;
 }
 
@@ -57,9 +57,9 @@ TEST(WordIndex, FindGivesFirstWordNotBelowKeyOrTheLast) {
 TEST(WordIndex, InsertOutOfOrderMovesLaterWords) {
     const TWordIndex Index = TableOf({{"B", 2}, {"A", 1}, {"C", 3}});
     EXPECT_EQ(WordsOf(Index), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(Index.Items[1].Value, 1);
-    EXPECT_EQ(Index.Items[2].Value, 2);
-    EXPECT_EQ(Index.Items[3].Value, 3);
+    EXPECT_EQ(Index.At(1).Value, 1);
+    EXPECT_EQ(Index.At(2).Value, 2);
+    EXPECT_EQ(Index.At(3).Value, 3);
 }
 
 TEST(WordIndex, FirstValueOfAWordWins) {
@@ -114,29 +114,34 @@ TEST(WordIndex, RandomInsertionsMatchASortedSet) {
 // Loading lines in any order gives the table that inserting them one by one gives.
 TEST(WordIndex, LoadInAnyOrderEqualsInsertingOneByOne) {
     std::srand(11);
-    std::vector<TWordEntry> Lines;
+    std::string Text;
+    std::vector<TWordSlot> Lines;
     for (int32_t i = 0; i < 3000; ++i) {
-        std::string Word;
+        const auto Start = static_cast<uint32_t>(Text.size());
         for (int Length = std::rand() % 4; Length > 0; --Length)
-            Word += static_cast<char>("A\x7F\x80\xC1z"[std::rand() % 5]);
-        Lines.push_back({Word, i});
+            Text += static_cast<char>("A\x7F\x80\xC1z"[std::rand() % 5]);
+        Lines.push_back({Start, static_cast<uint32_t>(Text.size()) - Start, i});
     }
+    const auto WordOf = [&](const TWordSlot& Line) {
+        return std::string_view(Text).substr(Line.Start, Line.Length);
+    };
     for (const char* Order : {"random", "descending", "ascending"}) {
         if (std::string(Order) == "descending")
-            std::sort(Lines.begin(), Lines.end(),
-                      [](const TWordEntry& A, const TWordEntry& B) { return A.Word > B.Word; });
+            std::stable_sort(Lines.begin(), Lines.end(), [&](const auto& A, const auto& B) {
+                return WordOf(A) > WordOf(B);
+            });
         if (std::string(Order) == "ascending")
             std::reverse(Lines.begin(), Lines.end());
         TWordIndex Inserted;
         IndexInit(Inserted, 0);
-        for (const TWordEntry& Line : Lines)
-            IndexInsert(Inserted, Line.Word, Line.Value);
+        for (const TWordSlot& Line : Lines)
+            IndexInsert(Inserted, WordOf(Line), Line.Value);
         TWordIndex Loaded;
-        IndexLoad(Loaded, Lines);
+        IndexLoad(Loaded, Text, Lines);
         ASSERT_EQ(Loaded.Count(), Inserted.Count()) << Order;
         for (int32_t Pos = 1; Pos <= Loaded.Count(); ++Pos) {
-            EXPECT_EQ(Loaded.Items[Pos].Word, Inserted.Items[Pos].Word) << Order;
-            EXPECT_EQ(Loaded.Items[Pos].Value, Inserted.Items[Pos].Value) << Order;
+            EXPECT_EQ(Loaded.At(Pos).Word, Inserted.At(Pos).Word) << Order;
+            EXPECT_EQ(Loaded.At(Pos).Value, Inserted.At(Pos).Value) << Order;
         }
     }
 }

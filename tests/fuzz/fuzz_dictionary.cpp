@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TDataSet DataSet;
     LoadDictionaryBytes({reinterpret_cast<const char*>(Data), Size}, DataSet);
     for (int32_t Pos = 2; Pos <= DataSet.Dictionary.Count(); ++Pos)
-        if (!(DataSet.Dictionary.Items[Pos - 1].Word < DataSet.Dictionary.Items[Pos].Word))
+        if (!(DataSet.Dictionary.At(Pos - 1).Word < DataSet.Dictionary.At(Pos).Word))
             __builtin_trap();
     return 0;
 }

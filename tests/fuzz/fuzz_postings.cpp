@@ -32,9 +32,9 @@ void CheckPrefix(const TDataSet& DataSet, const std::string& QueryWord) {
     TPostingList Merged;
     TPostingList List;
     for (int32_t Pos = 1; Pos <= DataSet.Dictionary.Count(); ++Pos) {
-        if (DataSet.Dictionary.Items[Pos].Word.compare(0, Prefix.size(), Prefix) != 0)
+        if (!DataSet.Dictionary.At(Pos).Word.starts_with(Prefix))
             continue;
-        ReadPostings(DataSet.InvFile, DataSet.Dictionary.Items[Pos].Value, List);
+        ReadPostings(DataSet.InvFile, DataSet.Dictionary.At(Pos).Value, List);
         if (!Ascending(List))
             return;
         MergePostings(Union, List, Merged);
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     LoadDictionaryBytes(Input.substr(0, Split), DataSet);
     DataSet.InvFile.Open(Inverted.Path());
     for (int32_t Pos = 1; Pos <= DataSet.Dictionary.Count() && Pos <= 8; ++Pos) {
-        const std::string& Word = DataSet.Dictionary.Items[Pos].Word;
+        const std::string Word(DataSet.Dictionary.At(Pos).Word);
         CheckPrefix(DataSet, Word.substr(0, Word.size() / 2) + "*");
     }
     CheckPrefix(DataSet, "*");
