@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/BlockFile.h"
+#include "dataset/DictionaryBisection.h"
 #include "dataset/InvertedFile.h"
 #include "dataset/WordIndex.h"
 
@@ -21,8 +22,12 @@ struct TDataSet {
     // The second number of the dictionary's header, which the format leaves unused: the builder
     // writes there the stamp that ties the three files of one build together (FORMAT.md).
     int32_t BuildStamp = 0;
-    // Every dictionary word with its postings offset.
+    // Every dictionary word with its postings offset: the table, loaded whole when the data set is
+    // opened, or empty while DictionaryFile serves the lookups.
     TWordIndex Dictionary;
+    // The dictionary searched where it lies, when the data set was opened for a few lookups and is
+    // known to be in order (OpenDataSet); not open otherwise.
+    TDictionaryBisection DictionaryFile;
     BlockFile TxtFile;
     TInvertedFile InvFile;
 };

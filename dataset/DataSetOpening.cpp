@@ -23,6 +23,8 @@ namespace {
 // moment the time to finish.
 constexpr int kOpeningAttempts = 3;
 constexpr auto kPauseBetweenAttempts = std::chrono::milliseconds(100);
+// The dictionary's header is looked for in its first block.
+constexpr size_t kHeaderBlock = 4096;
 
 std::optional<int32_t> TextStamp(const BlockFile& TxtFile) {
     const int64_t Size = TxtFile.Size();
@@ -44,12 +46,50 @@ bool OfOneBuild(const TDataSet& DataSet) {
     return Text == DataSet.BuildStamp && Inverted == DataSet.BuildStamp;
 }
 
-std::optional<std::string> OpenFiles(TDataSet& DataSet) {
+std::optional<int32_t> StampOfFile(const std::string& Path) {
+    BlockFile File;
+    File.Open(Path);
+    return TextStamp(File);
+}
+
+// Opens the dictionary to be searched where it lies, when its header fits the first block and the
+// trailers of the text and inverted files carry its stamp. False, with nothing done, otherwise.
+bool OpenForLookups(TDataSet& DataSet) {
+    try {
+        BlockFile Dictionary;
+        Dictionary.Open(DataSet.DicFileName);
+        std::string Head(kHeaderBlock, '\0');
+        Head.resize(Dictionary.ReadUpTo(0, Head.data(), Head.size()));
+        TextFile Header;
+        Header.Assign(std::move(Head), DataSet.DicFileName);
+        const int32_t WordCount = Header.ReadInteger();
+        const int32_t Stamp = Header.ReadInteger();
+        Header.SkipLine();
+        if (Header.Eof() && Dictionary.Size() > static_cast<int64_t>(Header.Position()))
+            return false;
+        const std::string Text = ChangeFileExt(DataSet.DicFileName, ".txt");
+        const std::string Inverted = ChangeFileExt(DataSet.DicFileName, ".inv");
+        if (StampOfFile(Text) != Stamp || StampOfFile(Inverted) != Stamp)
+            return false;
+        DataSet.WordCount = WordCount;
+        DataSet.BuildStamp = Stamp;
+        DataSet.DictionaryFile.Open(DataSet.DicFileName, static_cast<int64_t>(Header.Position()),
+                                    Header.Line());
+        return true;
+    } catch (const std::exception&) {
+        // Whatever is wrong is found, and reported in its place, by the whole reading.
+        return false;
+    }
+}
+
+std::optional<std::string> OpenFiles(TDataSet& DataSet, TDictionaryReading Reading) {
     if (!FileExists(DataSet.DicFileName))
         return DataSet.DicFileName;
-    TextFile DicFile;
-    DicFile.Open(DataSet.DicFileName);
-    LoadDictionary(DicFile, DataSet);
+    if (Reading == TDictionaryReading::Whole || !OpenForLookups(DataSet)) {
+        TextFile DicFile;
+        DicFile.Open(DataSet.DicFileName);
+        LoadDictionary(DicFile, DataSet);
+    }
 
     DataSet.TxtFileName = ChangeFileExt(DataSet.DicFileName, ".txt");
     if (!FileExists(DataSet.TxtFileName))
@@ -64,12 +104,12 @@ std::optional<std::string> OpenFiles(TDataSet& DataSet) {
 }
 } // namespace
 
-std::optional<std::string> OpenDataSet(TDataSet& DataSet,
-                                       const std::vector<std::string>& Arguments) {
+std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std::string>& Arguments,
+                                       TDictionaryReading Reading) {
     for (int Attempt = 1;; ++Attempt) {
         DataSet = TDataSet{};
         DataSet.DicFileName = SettleDicFileName(Arguments);
-        if (std::optional<std::string> Missing = OpenFiles(DataSet))
+        if (std::optional<std::string> Missing = OpenFiles(DataSet, Reading))
             return Missing;
         if (OfOneBuild(DataSet))
             return std::nullopt;
@@ -88,4 +128,13 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet,
                        " n\xE3o s\xE3o da mesma montagem: o conjunto de dados est\xE1 sendo "
                        "substitu\xED"
                        "do ou ficou pela metade");
+}
+
+void LoadWholeDictionary(TDataSet& DataSet) {
+    if (!DataSet.DictionaryFile.IsOpen())
+        return;
+    TextFile DicFile;
+    DicFile.Open(DataSet.DicFileName);
+    LoadDictionary(DicFile, DataSet);
+    DataSet.DictionaryFile = TDictionaryBisection{};
 }

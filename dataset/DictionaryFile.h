@@ -13,7 +13,8 @@ void NextField(std::string_view& Line, std::string_view& Field);
 // Loads the dictionary file read by DicFile into DataSet: the header numbers (WordCount, then
 // BuildStamp, then the rest of that line), then every word line into DataSet.Dictionary, which
 // takes DicFile's text: in one pass without a memory allocation per word when the words come in
-// ascending order, as the builder writes them, in O(n log n) otherwise. Raises "Invalid numeric input" for a bad header number, and the
-// conversion error for a postings offset that is not a whole number (an empty line, a line without
-// a comma), each with its line; the words loaded before the failure stay.
+// ascending order, as the builder writes them, in O(n log n) otherwise. Raises "Invalid numeric
+// input" for a bad header number, and the conversion error for a postings offset that is not a
+// whole number (an empty line, a line without a comma), each with its line; the words loaded before
+// the failure stay.
 void LoadDictionary(TextFile& DicFile, TDataSet& DataSet);

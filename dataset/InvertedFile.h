@@ -7,16 +7,20 @@
 #include <optional>
 #include <string>
 
-// An inverted file of this size or less is held in memory; a larger one is read list by list.
+// An inverted file of this size or less is held in memory once a search has made this many reads
+// in it (two for each list); until then, and always for a larger one, lists are read one by one.
 inline constexpr int64_t kLargestInvertedFileHeld = 64 * 1024 * 1024;
+inline constexpr int kReadsBeforeHolding = 128;
 
-// The inverted file. A search first calls Refresh, which reads the file again when it has changed
-// on disk since it was read (identity, size or modification time), so that the search sees exactly
-// what positioned reads of the file would see, without a system call for each of the thousands of
-// lists a prefix can take. A file of up to kLargestInvertedFileHeld bytes is held in memory whole;
-// a larger one answers BytesAt with positioned reads kept until the next Refresh, so that memory
-// follows the lists a search reads, not the file's size. A file that was never opened answers
-// with "I/O error 103". Every error names the file.
+// The inverted file. Lists are read one by one with positioned reads, kept until the next Refresh;
+// once a search has made kReadsBeforeHolding reads (a prefix, many words), a file of up to
+// kLargestInvertedFileHeld bytes is read whole and held, so that the thousands of lists a prefix
+// can take cost no system call each, while a program that reads a few lists and ends reads only
+// those, and memory follows the lists read, not a large file's size. A search first calls
+// Refresh, which forgets what was read when the file has changed on disk (identity, size or
+// modification time). A positioned read sees the file as it is; the held bytes, the file as it was
+// when the search read it whole. A file that was never opened answers with "I/O error 103". Every
+// error names the file.
 class TInvertedFile {
   public:
     // Opens Path for reading and reads it; raises what BlockFile::Open raises.
@@ -24,8 +28,8 @@ class TInvertedFile {
     bool IsOpen() const { return File_.IsOpen(); }
     const std::string& Path() const { return File_.Path(); }
 
-    // Forgets the bytes that BytesAt gave, and reads the file again if it changed on disk; nothing
-    // for a file that was never opened. Raises the runtime's error of a failed read, and
+    // Forgets the bytes that BytesAt gave, and what was held of the file if it changed on disk;
+    // nothing for a file that was never opened. Raises the runtime's error of a failed read, and
     // DataSetError when the file changed into one of another build (its trailer holds another
     // stamp).
     void Refresh() const;
@@ -45,6 +49,7 @@ class TInvertedFile {
     std::optional<int32_t> Stamp_;
     // What was read of the file: it changes nothing a caller can see but the time taken.
     mutable TFileState Read_;
+    mutable int Reads_ = 0;
     mutable bool Held_ = false;
     mutable std::string Bytes_;
     mutable std::deque<std::string> Chunks_;

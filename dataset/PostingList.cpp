@@ -76,12 +76,25 @@ namespace {
 bool BeginsWith(std::string_view Word, std::string_view Prefix) {
     return Word.substr(0, Prefix.size()) == Prefix;
 }
+
+// The query word less its last byte, the caller's "*".
+std::string_view PrefixOf(std::string_view QueryWord) {
+    return QueryWord.substr(0, QueryWord.empty() ? 0 : QueryWord.size() - 1);
+}
 } // namespace
+
+void ExpandPrefix(const TDictionaryBisection& Dictionary, const TInvertedFile& InvFile,
+                  std::string_view QueryWord, TPostingList& Out) {
+    std::vector<TPostingView> Lists;
+    Dictionary.ForEachBeginningWith(PrefixOf(QueryWord), [&](std::string_view, int32_t Offset) {
+        Lists.push_back(PostingsAt(InvFile, Offset));
+    });
+    Out = UnionOfPostings(Lists);
+}
 
 void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
                   std::string_view QueryWord, TPostingList& Out) {
-    const std::string_view Prefix =
-        QueryWord.substr(0, QueryWord.empty() ? 0 : QueryWord.size() - 1);
+    const std::string_view Prefix = PrefixOf(QueryWord);
     int32_t FoundPos = 0;
     int32_t FoundValue = 0;
     IndexFind(Dictionary, Prefix, FoundPos, FoundValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataset/DictionaryBisection.h"
 #include "dataset/InvertedFile.h"
 #include "dataset/WordIndex.h"
 
@@ -47,4 +48,8 @@ void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& O
 // byte (the caller's "*"); "*" alone takes every word. Out is written only when the union is
 // complete. Raises what ReadPostings raises.
 void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
+                  std::string_view QueryWord, TPostingList& Out);
+
+// ExpandPrefix over a dictionary searched where it lies; raises also what its lookups raise.
+void ExpandPrefix(const TDictionaryBisection& Dictionary, const TInvertedFile& InvFile,
                   std::string_view QueryWord, TPostingList& Out);

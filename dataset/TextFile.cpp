@@ -22,10 +22,14 @@ bool IsBlank(char Byte) {
 void TextFile::Open(const std::string& Path) {
     BlockFile File;
     File.Open(Path);
-    Text_ = File.ReadAll();
+    Assign(File.ReadAll(), Path);
+}
+
+void TextFile::Assign(std::string Text, std::string Path) {
+    Text_ = std::move(Text);
     End_ = std::min(Text_.find(kEndOfText), Text_.size());
     Pos_ = 0;
-    Path_ = Path;
+    Path_ = std::move(Path);
     Line_ = 1;
 }
 

@@ -15,6 +15,12 @@ class TextFile {
     // system's reason.
     void Open(const std::string& Path);
 
+    // Reads Text as the text of Path: a part of a file read by its caller.
+    void Assign(std::string Text, std::string Path);
+
+    // The byte where the next read begins.
+    size_t Position() const { return Pos_; }
+
     // Where the next read begins: the file and the 1-based number of its line.
     TErrorPlace Place() const { return {Path_, Line_}; }
     TErrorPlace PlaceOfLine(int Line) const { return {Path_, Line}; }

@@ -116,9 +116,8 @@ class TOfferList {
 };
 
 bool InDictionary(const TDataSet& DataSet, const std::string& Word) {
-    int32_t Pos = 0;
     int32_t Value = 0;
-    return IndexFind(DataSet.Dictionary, Word, Pos, Value);
+    return FindWord(DataSet, Word, Value);
 }
 
 // The dictionary words nearest to Word, nearest first and among them the ones with most entries.

@@ -37,6 +37,8 @@ constexpr size_t kMostOffers = 3;
 // An offer that finds the same entries as one before it is left out. Words kept from the typed
 // text keep their case and accents. The offers only help: on a data set too damaged to read they
 // end where the damage is met, without an error, and the search itself reports the damage.
+// The dictionary must be loaded whole (LoadWholeDictionary): the nearest words are looked for
+// among all of them.
 std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed);
 
 // "Você quis dizer: QUERY (N)", in Windows-1252: how the terminal prints an offer.

@@ -4,14 +4,23 @@
 #include "search/QueryText.h"
 #include "search/ResultLine.h"
 
+bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue) {
+    if (DataSet.DictionaryFile.IsOpen())
+        return DataSet.DictionaryFile.Find(Word, FoundValue);
+    int32_t FoundPos = 0;
+    return IndexFind(DataSet.Dictionary, Word, FoundPos, FoundValue);
+}
+
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List) {
     if (!Word.empty() && Word.back() == '*') {
-        ExpandPrefix(DataSet.Dictionary, DataSet.InvFile, Word, List);
+        if (DataSet.DictionaryFile.IsOpen())
+            ExpandPrefix(DataSet.DictionaryFile, DataSet.InvFile, Word, List);
+        else
+            ExpandPrefix(DataSet.Dictionary, DataSet.InvFile, Word, List);
         return;
     }
-    int32_t FoundPos = 0;
     int32_t FoundValue = 0;
-    if (IndexFind(DataSet.Dictionary, Word, FoundPos, FoundValue))
+    if (FindWord(DataSet, Word, FoundValue))
         ReadPostings(DataSet.InvFile, FoundValue, List);
     else
         List.clear();

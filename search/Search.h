@@ -31,6 +31,10 @@ struct TSearchResult {
     int32_t ResultCount = 0;
 };
 
+// The postings offset of Word, from the dictionary's table or from the file where it lies; false
+// when the dictionary does not hold Word.
+bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue);
+
 // List := the list of one query word: the union of a prefix when the word ends in "*", otherwise
 // the word's own list, empty when the dictionary does not hold it.
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List);

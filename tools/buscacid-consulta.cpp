@@ -94,15 +94,18 @@ int Fail(StandardOutput& Out, const std::string& Utf8Message) {
 
 int Run(const TConsultaOptions& Options, StandardOutput& Out) {
     TDataSet DataSet;
-    if (const std::optional<std::string> Missing = OpenDataSet(DataSet, Options.DataSetArguments))
+    if (const std::optional<std::string> Missing =
+            OpenDataSet(DataSet, Options.DataSetArguments, TDictionaryReading::Lookups))
         return Fail(Out, MissingFileMessage(*Missing));
     TSearchResult Result;
     TerminalListing Listing(Out, Options.Raw);
     RunSearch(DataSet, Options.Typed, Result, Listing);
     if (Listing.QueryWasEmpty)
         return kNothingFound;
-    if (Result.ResultCount == 0)
+    if (Result.ResultCount == 0) {
+        LoadWholeDictionary(DataSet);
         PrintOffers(DataSet, Options, Out);
+    }
     ShowEntries(DataSet, Result, Listing, Options, Out);
     return Result.ResultCount > 0 ? kFound : kNothingFound;
 }

@@ -127,9 +127,8 @@ TEST(WordIndex, LoadInAnyOrderEqualsInsertingOneByOne) {
     };
     for (const char* Order : {"random", "descending", "ascending"}) {
         if (std::string(Order) == "descending")
-            std::stable_sort(Lines.begin(), Lines.end(), [&](const auto& A, const auto& B) {
-                return WordOf(A) > WordOf(B);
-            });
+            std::stable_sort(Lines.begin(), Lines.end(),
+                             [&](const auto& A, const auto& B) { return WordOf(A) > WordOf(B); });
         if (std::string(Order) == "ascending")
             std::reverse(Lines.begin(), Lines.end());
         TWordIndex Inserted;
