@@ -31,8 +31,8 @@ struct TSearchResult {
     int32_t ResultCount = 0;
 };
 
-// The postings offset of Word, from the dictionary's table or from the file where it lies; false
-// when the dictionary does not hold Word.
+// The postings offset of Word, from the dictionary's table or from the file where it lies; false,
+// with FoundValue of no meaning, when the dictionary does not hold Word.
 bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue);
 
 // List := the list of one query word: the union of a prefix when the word ends in "*", otherwise

@@ -6,6 +6,7 @@
 
 const char* const kConsultaUsage =
     "uso: buscacid-consulta [--dic CAMINHO] [--show K]... [--raw] [--ofertas] [--] PALAVRA...\n"
+    "     buscacid-consulta [--dic CAMINHO] [--raw] --lote < PESQUISAS\n"
     "\n"
     "Pesquisa as entradas que contêm todas as palavras, como a janela do buscacid: acentos e\n"
     "maiúsculas não importam, e uma palavra terminada em \"*\" vale por todas as que começam com\n"
@@ -18,6 +19,9 @@ const char* const kConsultaUsage =
     "  --raw          bytes Windows-1252 exatamente como a lista os guarda e como a entrada é\n"
     "                 montada, antes do acabamento\n"
     "  --ofertas      as ofertas vão para a saída padrão, depois de \"Qtd: 0\"\n"
+    "  --lote         lê uma pesquisa por linha da entrada padrão e escreve, para cada entrada\n"
+    "                 achada, a linha PESQUISA<tab>QTD<tab>CÓDIGO<tab>TÍTULO (uma pesquisa que\n"
+    "                 nada acha dá PESQUISA<tab>0<tab><tab>), num só processo\n"
     "  --             fim das opções: uma palavra pode começar com \"-\"\n"
     "\n"
     "Saída: 0 achou alguma entrada; 1 não achou nenhuma; 2 erro (mensagem na saída de erro).\n";
@@ -37,6 +41,8 @@ bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOp
             Options.Raw = true;
         } else if (Argument == "--ofertas") {
             Options.OffersOnOutput = true;
+        } else if (Argument == "--lote") {
+            Options.Batch = true;
         } else if (Argument == "--dic" && HasValue) {
             Options.DataSetArguments = {Arguments[++i]};
         } else if (Argument == "--show" && HasValue) {
@@ -56,7 +62,11 @@ bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOp
             return false;
         }
     }
-    if (Words.empty()) {
+    if (Options.Batch && !(Words.empty() && Options.Shown.empty() && !Options.OffersOnOutput)) {
+        Problem = "--lote lê as pesquisas da entrada padrão: sem palavras, --show nem --ofertas";
+        return false;
+    }
+    if (Words.empty() && !Options.Batch) {
         Problem = "falta a palavra a pesquisar";
         return false;
     }

@@ -12,6 +12,8 @@ struct TConsultaOptions {
     bool Raw = false;
     // Offers of a search that found nothing go to standard output instead of standard error.
     bool OffersOnOutput = false;
+    // Queries are read from standard input, one per line (BatchQueries.h).
+    bool Batch = false;
     // The words joined by blanks, in Windows-1252.
     std::string Typed;
 };

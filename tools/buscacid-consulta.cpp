@@ -10,6 +10,7 @@
 #include "display/TerminalText.h"
 #include "search/Offers.h"
 #include "search/Search.h"
+#include "tools/BatchQueries.h"
 #include "tools/ConsultaOptions.h"
 #include "tools/StandardOutput.h"
 
@@ -94,9 +95,15 @@ int Fail(StandardOutput& Out, const std::string& Utf8Message) {
 
 int Run(const TConsultaOptions& Options, StandardOutput& Out) {
     TDataSet DataSet;
-    if (const std::optional<std::string> Missing =
-            OpenDataSet(DataSet, Options.DataSetArguments, TDictionaryReading::Lookups))
+    // A batch looks up many words: the whole dictionary pays for itself.
+    if (const std::optional<std::string> Missing = OpenDataSet(
+            DataSet, Options.DataSetArguments,
+            Options.Batch ? TDictionaryReading::Whole : TDictionaryReading::Lookups))
         return Fail(Out, MissingFileMessage(*Missing));
+    if (Options.Batch) {
+        RunBatchQueries(DataSet, std::cin, Options.Raw, Out);
+        return kFound;
+    }
     TSearchResult Result;
     TerminalListing Listing(Out, Options.Raw);
     RunSearch(DataSet, Options.Typed, Result, Listing);
