@@ -1,5 +1,5 @@
 // What the window makes the user wait for: an entry rendered and finished, the dictionary list
-// filled and opened, and a search that lists every entry.
+// filled and opened, and searches, from Return to the list painted.
 
 #include "bench/BenchDataSets.h"
 #include "bench/BenchRegistry.h"
@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -47,6 +47,22 @@ void RenderEntry(benchmark::State& State, RichView& View) {
         ShowEntry(DataSet.TxtFile, Offset, BlankAt, View, Flags, BraceFont);
     State.SetLabel(std::to_string(DemoDataSet().Records[Entry].Text.size()) + "-byte record");
 }
+
+// Counts the paints of a widget: a measurement of the window stops when the user could see.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& Painted) : Painted_(Painted) { Painted_.installEventFilter(this); }
+    ~PaintCounter() override { Painted_.removeEventFilter(this); }
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == &Painted_ && Event->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+    int Count = 0;
+
+  private:
+    QWidget& Painted_;
+};
 
 TBuscaCodigo& FullWindow() {
     static TBuscaCodigo* Window = [] {
@@ -84,12 +100,21 @@ void RegisterWindowBenchmarks() {
         State.SetLabel(std::to_string(Box->count()) + " words");
         QTest::mouseClick(Button, Qt::LeftButton);
     })->UseRealTime();
-    benchmark::RegisterBenchmark("window/search listing every entry", [](benchmark::State& State) {
-        auto* Box = FullWindow().findChild<QComboBox*>(QStringLiteral("cbChave"));
-        auto* Lista = FullWindow().findChild<QListWidget*>(QStringLiteral("Lista"));
-        Box->setEditText(QStringLiteral("*"));
-        for (auto _ : State)
-            QTest::keyClick(Box->lineEdit(), Qt::Key_Return);
-        State.SetLabel(std::to_string(Lista->count()) + " lines");
-    })->UseRealTime();
+    for (const char* Typed : {"*", "neoplasia maligna", "febre"})
+        benchmark::RegisterBenchmark(
+            (std::string("window/Return to the list painted/") + Typed).c_str(),
+            [Typed](benchmark::State& State) {
+                auto* Box = FullWindow().findChild<QComboBox*>(QStringLiteral("cbChave"));
+                auto* Lista = FullWindow().findChild<QListView*>(QStringLiteral("Lista"));
+                PaintCounter Paints(*Lista->viewport());
+                Box->setEditText(QString::fromUtf8(Typed));
+                for (auto _ : State) {
+                    const int Before = Paints.Count;
+                    QTest::keyClick(Box->lineEdit(), Qt::Key_Return);
+                    while (Paints.Count == Before)
+                        QCoreApplication::processEvents();
+                }
+                State.SetLabel(std::to_string(Lista->model()->rowCount()) + " lines");
+            })
+            ->UseRealTime();
 }

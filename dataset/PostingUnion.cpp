@@ -48,16 +48,17 @@ TPostingList MarkedUnion(const std::vector<TPostingView>& Lists, int64_t Lowest,
 } // namespace
 
 TPostingList UnionOfPostings(const std::vector<TPostingView>& Lists) {
+    // Every list is ascending: its ends bound it.
     int64_t Total = 0;
     int64_t Lowest = std::numeric_limits<int64_t>::max();
     int64_t Highest = std::numeric_limits<int64_t>::min();
-    for (const TPostingView& List : Lists)
-        for (size_t i = 0; i < List.Count; ++i) {
-            const int32_t Offset = List[i];
-            ++Total;
-            Lowest = std::min<int64_t>(Lowest, Offset);
-            Highest = std::max<int64_t>(Highest, Offset);
-        }
+    for (const TPostingView& List : Lists) {
+        if (List.Count == 0)
+            continue;
+        Total += static_cast<int64_t>(List.Count);
+        Lowest = std::min<int64_t>(Lowest, List[0]);
+        Highest = std::max<int64_t>(Highest, List[List.Count - 1]);
+    }
     if (Total == 0)
         return {};
     const int64_t Range = Highest - Lowest + 1;

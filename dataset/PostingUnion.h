@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// The union of Lists (each ascending, each offset once): ascending, each offset once, the same
+// The union of Lists (each strictly ascending, as PostingsAt makes sure): ascending, each offset once, the same
 // list as merging the lists one after another into a growing union. A dense union (offsets close
 // together for their number) is marked in a bitmap over its range; a sparse one is merged pairwise
 // like the digits of a binary counter, so that no offset takes part in more than log2(lists)

@@ -5,6 +5,7 @@
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
+#include "window/ResultListModel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -106,9 +106,15 @@ void TBuscaCodigo::BuildLayout() {
     SalvaGlyph1->hide();
     SalvaGlyph2->hide();
 
-    Lista = Named(new QListWidget, "Lista");
+    Lista = Named(new QListView, "Lista");
     Lista->setFont(QFont(QStringLiteral("Arial"), 9));
     Lista->setFixedHeight(124);
+    Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row has one size: a listing of every entry is laid out at once.
+    Lista->setUniformItemSizes(true);
+    Linhas = new TResultListModel(Lista);
+    Lista->setModel(Linhas);
+    Lista->setItemDelegate(new TResultListDelegate(*Linhas, Lista));
     Ofertas = new TOfferBar(*Lista);
     Ofertas->SetChoiceHandler([this](const std::string& Query) { OfertaClick(Query); });
 
@@ -155,7 +161,8 @@ void TBuscaCodigo::BuildLayout() {
     connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
     connect(bOK, &QPushButton::clicked, this, &QWidget::close);
     connect(bAtivaDicionario, &QToolButton::clicked, this, &TBuscaCodigo::bAtivaDicionarioClick);
-    connect(Lista, &QListWidget::itemSelectionChanged, this, &TBuscaCodigo::ListaClick);
+    connect(Lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TBuscaCodigo::ListaClick);
 }
 
 void TBuscaCodigo::FormCreate(const QStringList& Arguments) {

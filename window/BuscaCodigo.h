@@ -13,7 +13,8 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
+class QListView;
+class TResultListModel;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -47,7 +48,9 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     QPushButton* bOK = nullptr;
     QToolButton* SalvaGlyph1 = nullptr;
     QToolButton* SalvaGlyph2 = nullptr;
-    QListWidget* Lista = nullptr;
+    QListView* Lista = nullptr;
+    // The lines Lista shows.
+    TResultListModel* Linhas = nullptr;
     QTextEdit* Detalhe = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -7,16 +7,23 @@
 #include "window/Cp1252Text.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
+#include "window/ResultListModel.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 
 void TBuscaCodigo::bProcuraClick() {
     RunGuarded(this, [this] {
         const std::string Typed = ToCp1252(cbChave->currentText());
-        RunSearch(State_.DataSet, Typed, State_.Result, *this);
+        try {
+            RunSearch(State_.DataSet, Typed, State_.Result, *this);
+        } catch (...) {
+            // A failed read leaves the lines listed before it.
+            Linhas->Show();
+            throw;
+        }
         if (NothingFound_)
             Ofertas->Show(FindOffers(State_.DataSet, Typed));
     });
@@ -30,7 +37,7 @@ void TBuscaCodigo::OfertaClick(const std::string& Query) {
 void TBuscaCodigo::SearchStarted() {
     NothingFound_ = false;
     Ofertas->Show({});
-    Lista->clear();
+    Linhas->Clear();
     DetalheView_->Clear();
     Label4->setText(QStringLiteral("..."));
     Label4->repaint();
@@ -49,20 +56,22 @@ void TBuscaCodigo::ResultCounted(int32_t Count) {
 }
 
 void TBuscaCodigo::LineListed(const std::string& Line) {
-    Lista->addItem(FromCp1252(Line));
+    Linhas->Add(Line);
 }
 
 void TBuscaCodigo::ListingFinished() {
+    Linhas->Show();
     Lista->setFocus();
-    Lista->setCurrentRow(-1);
+    Lista->setCurrentIndex(QModelIndex());
 }
 
 void TBuscaCodigo::ListaClick() {
-    const int Index = Lista->currentRow();
-    if (Index < 0 || !Lista->currentItem()->isSelected())
+    const QModelIndex Current = Lista->currentIndex();
+    if (!Current.isValid() || !Lista->selectionModel()->isSelected(Current))
         return;
+    const int Index = Current.row();
     RunGuarded(this, [&] {
-        const TShownCode Shown = CodeOfResultLine(ToCp1252(Lista->currentItem()->text()));
+        const TShownCode Shown = CodeOfResultLine(Linhas->Line(Index));
         Label3->clear();
         Panel2->repaint();
         Label3->setText(FromCp1252(Shown.Code));

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -77,7 +77,8 @@ class TestBuscaCodigo : public QObject {
         return Found;
     }
     QComboBox* cbChave() { return Control<QComboBox>("cbChave"); }
-    QListWidget* Lista() { return Control<QListWidget>("Lista"); }
+    QListView* Lista() { return Control<QListView>("Lista"); }
+    int ListedCount() { return Lista()->model()->rowCount(); }
     QTextEdit* Detalhe() { return Control<QTextEdit>("Detalhe"); }
     QLabel* Label3() { return Control<QLabel>("Label3"); }
     QLabel* Label4() { return Control<QLabel>("Label4"); }
@@ -97,8 +98,8 @@ class TestBuscaCodigo : public QObject {
 
     QStringList ListedLines() {
         QStringList Lines;
-        for (int Row = 0; Row < Lista()->count(); ++Row)
-            Lines << Lista()->item(Row)->text();
+        for (int Row = 0; Row < ListedCount(); ++Row)
+            Lines << Lista()->model()->index(Row, 0).data().toString();
         return Lines;
     }
 
@@ -128,7 +129,7 @@ class TestBuscaCodigo : public QObject {
                 "Varnel  -  Pesquisa na CID-10   -   Kelvadon  -  Vers\u00E3o 2.4  -  01/01/03"));
         QCOMPARE(cbChave()->currentText(), QString());
         QCOMPARE(cbChave()->count(), 0);
-        QCOMPARE(Lista()->count(), 0);
+        QCOMPARE(ListedCount(), 0);
         QVERIFY(Detalhe()->document()->isEmpty());
         QCOMPARE(Label3()->text(), QString());
         QCOMPARE(Label4()->text(), QString());
@@ -161,10 +162,10 @@ class TestBuscaCodigo : public QObject {
                  (QStringList{QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide"),
                               QStringLiteral(" A01.0    Febre tif\u00F3ide")}));
         QVERIFY(Lista()->hasFocus());
-        QVERIFY(Lista()->selectedItems().isEmpty());
+        QVERIFY(Lista()->selectionModel()->selectedIndexes().isEmpty());
         Search(QStringLiteral("nada"));
         QCOMPARE(Label4()->text(), QStringLiteral("0"));
-        QCOMPARE(Lista()->count(), 0);
+        QCOMPARE(ListedCount(), 0);
         Search(QStringLiteral("  \t"));
         QCOMPARE(Label4()->text(), QString());
     }
@@ -317,7 +318,7 @@ class TestBuscaCodigo : public QObject {
         QCOMPARE(Label3()->text(), Typed);
         QTest::mouseDClick(Label3(), Qt::LeftButton);
         QCOMPARE(cbChave()->currentText(), Query);
-        QCOMPARE(Lista()->count(), Found);
+        QCOMPARE(ListedCount(), Found);
     }
 
     void DoubleClickOnAnEmptyCodeStartsNothing() {

@@ -1,0 +1,77 @@
+#include "window/ResultListModel.h"
+
+#include "window/Cp1252Text.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The lines whose width is measured exactly: the widest by the sum of their characters' advances,
+// which ignores only kerning.
+constexpr size_t kMeasuredLines = 32;
+} // namespace
+
+int TResultListModel::rowCount(const QModelIndex& Parent) const {
+    return Parent.isValid() ? 0 : static_cast<int>(Shown_);
+}
+
+QVariant TResultListModel::data(const QModelIndex& Index, int Role) const {
+    if (Role != Qt::DisplayRole || !Index.isValid() || Index.row() >= rowCount())
+        return QVariant();
+    return FromCp1252(Lines_[static_cast<size_t>(Index.row())]);
+}
+
+void TResultListModel::Clear() {
+    beginResetModel();
+    Lines_.clear();
+    Shown_ = 0;
+    Widest_ = -1;
+    endResetModel();
+}
+
+void TResultListModel::Add(std::string Line) {
+    Lines_.push_back(std::move(Line));
+}
+
+void TResultListModel::Show() {
+    if (Shown_ == Lines_.size())
+        return;
+    beginInsertRows(QModelIndex(), static_cast<int>(Shown_), static_cast<int>(Lines_.size()) - 1);
+    Shown_ = Lines_.size();
+    Widest_ = -1;
+    endInsertRows();
+}
+
+int TResultListModel::WidestLine(const QFont& Font) const {
+    if (Widest_ >= 0)
+        return Widest_;
+    const QFontMetrics Metrics(Font);
+    std::array<int, 256> Advance{};
+    for (int Byte = 0; Byte < 256; ++Byte)
+        Advance[static_cast<size_t>(Byte)] =
+            Metrics.horizontalAdvance(FromCp1252(std::string(1, static_cast<char>(Byte))));
+    std::vector<std::pair<int, size_t>> Estimated;
+    for (size_t Row = 0; Row < Shown_; ++Row) {
+        int Width = 0;
+        for (const char Byte : Lines_[Row])
+            Width += Advance[static_cast<unsigned char>(Byte)];
+        Estimated.emplace_back(Width, Row);
+    }
+    const size_t Measured = std::min(kMeasuredLines, Estimated.size());
+    std::partial_sort(Estimated.begin(), Estimated.begin() + static_cast<std::ptrdiff_t>(Measured),
+                      Estimated.end(), std::greater<>());
+    Widest_ = 0;
+    for (size_t i = 0; i < Measured; ++i)
+        Widest_ = std::max(Widest_, Metrics.horizontalAdvance(FromCp1252(Lines_[Estimated[i].second])));
+    return Widest_;
+}
+
+QSize TResultListDelegate::sizeHint(const QStyleOptionViewItem& Option,
+                                    const QModelIndex& Index) const {
+    QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+    const int Own = Option.fontMetrics.horizontalAdvance(Index.data().toString());
+    Size.setWidth(Size.width() - Own + Lines_.WidestLine(Option.font));
+    return Size;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QFont>
+#include <QStyledItemDelegate>
+
+#include <string>
+#include <vector>
+
+// The lines of the result list in the order they were listed, for Lista. It holds the lines'
+// Windows-1252 bytes and gives a line as text only when the view paints it; lines come in with Add
+// and reach the view together with Show, so that 14,000 lines cost one insertion.
+class TResultListModel : public QAbstractListModel {
+  public:
+    explicit TResultListModel(QObject* Parent) : QAbstractListModel(Parent) {}
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role) const override;
+
+    // Empties the list.
+    void Clear();
+
+    // Adds a line, shown at the next Show.
+    void Add(std::string Line);
+
+    // Shows the lines added since the last Show.
+    void Show();
+
+    // The line of Row (Windows-1252).
+    const std::string& Line(int Row) const { return Lines_[static_cast<size_t>(Row)]; }
+
+    // The width of the widest line in Font's metrics, measured once per listing.
+    int WidestLine(const QFont& Font) const;
+
+  private:
+    std::vector<std::string> Lines_;
+    size_t Shown_ = 0;
+    mutable int Widest_ = -1;
+};
+
+// Draws the lines as the platform's list does; every row has one size (the list asks the first row
+// only), as wide as the widest line, so that the horizontal scroll reaches the end of the longest
+// title.
+class TResultListDelegate : public QStyledItemDelegate {
+  public:
+    TResultListDelegate(const TResultListModel& Lines, QObject* Parent)
+        : QStyledItemDelegate(Parent), Lines_(Lines) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+
+  private:
+    const TResultListModel& Lines_;
+};
