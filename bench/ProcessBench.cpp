@@ -42,11 +42,23 @@ void RegisterProcess(const std::string& Name, std::vector<std::string> Argv) {
 void RegisterProcessBenchmarks() {
     const SqliteEngine& Sqlite = FullSqlite();
     const std::string Dic = FullDataSet().DicPath;
-    RegisterProcess("buscacid-consulta febre", {BUSCACID_CONSULTA_PATH, "--dic", Dic, "febre"});
-    RegisterProcess("sqlite3 shell, FTS5 febre",
-                    {"sqlite3", Sqlite.Path(),
-                     "SELECT rowid FROM entries WHERE entries MATCH '" +
-                         SqliteEngine::MatchExpression({"FEBRE"}) + "' ORDER BY rowid"});
+    // Both list the head (code and title) of every entry found.
+    const struct {
+        const char* Typed;
+        std::vector<std::string> Words;
+    } Queries[] = {{"febre", {"FEBRE"}}, {"neoplasia maligna", {"NEOPLASIA", "MALIGNA"}},
+                   {"*", {"*"}}};
+    for (const auto& Query : Queries) {
+        RegisterProcess(std::string("buscacid-consulta ") + Query.Typed,
+                        {BUSCACID_CONSULTA_PATH, "--dic", Dic, Query.Typed});
+        const std::string Where =
+            Query.Words[0] == "*"
+                ? ""
+                : " WHERE entries MATCH '" + SqliteEngine::MatchExpression(Query.Words) + "'";
+        RegisterProcess(std::string("sqlite3 shell, FTS5 ") + Query.Typed,
+                        {"sqlite3", Sqlite.Path(),
+                         "SELECT head FROM entries" + Where + " ORDER BY rowid"});
+    }
     RegisterProcess("grep -c -i febre over the text file",
                     {"grep", "-c", "-i", "febre", Dic.substr(0, Dic.size() - 4) + ".txt"});
 }

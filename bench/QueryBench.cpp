@@ -6,13 +6,16 @@
 #include "bench/OtherEngines.h"
 #include "bench/ReferenceExpansion.h"
 #include "dataset/DataSetOpening.h"
+#include "dataset/TextRecord.h"
 #include "search/QueryText.h"
+#include "search/ResultLine.h"
 #include "search/Search.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 struct TQuery {
@@ -85,6 +88,64 @@ std::string WordWithAbout(const TDataSet& DataSet, size_t Size) {
     }
     return Best;
 }
+// Every entry's list line, held in memory: what listing would cost if the program kept the text
+// file's heads instead of reading them.
+std::unordered_map<int32_t, std::string> HeldLines(const TDataSet& DataSet) {
+    TPostingList Every;
+    EvaluateQuery(DataSet, "*", Every);
+    std::unordered_map<int32_t, std::string> Lines;
+    for (const int32_t Offset : Every)
+        Lines.emplace(Offset, ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+    return Lines;
+}
+
+// From the query to every line of the list: buscacid reading the lines from the text file, the same
+// with the lines held in memory, and the other engines returning the head they store.
+void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianEngine& Xapian) {
+    static const std::unordered_map<int32_t, std::string> Held = HeldLines(DataSet);
+    for (const TQuery& Query : {TQuery{"two common words", "neoplasia maligna"},
+                                TQuery{"common word", "de"}, TQuery{"* alone", "*"}}) {
+        const std::vector<std::string> Words = WordsOf(Query.Typed);
+        TPostingList Found;
+        EvaluateQuery(DataSet, NormaliseQuery(Query.Typed), Found);
+        if (Sqlite.SearchHeads(Words).size() != Found.size() ||
+            Xapian.SearchHeads(Words).size() != Found.size()) {
+            std::fprintf(stderr, "the engines list other entries for %s\n", Query.Typed);
+            std::exit(1);
+        }
+        const std::string Name = std::string("lines/") + Query.Name + " (" +
+                                 std::to_string(Found.size()) + " lines)/";
+        benchmark::RegisterBenchmark((Name + "buscacid").c_str(),
+                                     [&DataSet, Query](benchmark::State& State) {
+                                         NoDisplay Display;
+                                         TSearchResult Result;
+                                         for (auto _ : State)
+                                             RunSearch(DataSet, Query.Typed, Result, Display);
+                                     });
+        benchmark::RegisterBenchmark(
+            (Name + "buscacid, lines held in memory").c_str(),
+            [&DataSet, Query](benchmark::State& State) {
+                NoDisplay Display;
+                const std::string Normal = NormaliseQuery(Query.Typed);
+                TPostingList Result;
+                for (auto _ : State) {
+                    EvaluateQuery(DataSet, Normal, Result);
+                    for (const int32_t Offset : Result)
+                        Display.LineListed(Held.at(Offset));
+                }
+            });
+        benchmark::RegisterBenchmark((Name + "SQLite FTS5").c_str(),
+                                     [&Sqlite, Words](benchmark::State& State) {
+                                         for (auto _ : State)
+                                             benchmark::DoNotOptimize(Sqlite.SearchHeads(Words));
+                                     });
+        benchmark::RegisterBenchmark((Name + "Xapian").c_str(),
+                                     [&Xapian, Words](benchmark::State& State) {
+                                         for (auto _ : State)
+                                             benchmark::DoNotOptimize(Xapian.SearchHeads(Words));
+                                     });
+    }
+}
 } // namespace
 
 void RegisterQueryBenchmarks() {
@@ -149,4 +210,5 @@ void RegisterQueryBenchmarks() {
                     RunSearch(DataSet, Typed, Result, Display);
             });
     }
+    RegisterLineListings(DataSet, Sqlite, Xapian);
 }

@@ -1,5 +1,7 @@
 #include "bench/OtherEngines.h"
 
+#include "search/ResultLine.h"
+
 #include <xapian.h>
 
 XapianEngine::XapianEngine(const TBenchDataSet& DataSet) : DataSet_(DataSet) {
@@ -8,6 +10,7 @@ XapianEngine::XapianEngine(const TBenchDataSet& DataSet) : DataSet_(DataSet) {
         Xapian::WritableDatabase Writable(Path, Xapian::DB_CREATE_OR_OVERWRITE);
         for (const TIndexedRecord& Record : DataSet.Records) {
             Xapian::Document Document;
+            Document.set_data(std::string(RecordHead(Record.Text)));
             for (const std::string& Word : Record.Words)
                 Document.add_boolean_term(Word);
             Writable.add_document(Document);
@@ -19,7 +22,7 @@ XapianEngine::XapianEngine(const TBenchDataSet& DataSet) : DataSet_(DataSet) {
 
 XapianEngine::~XapianEngine() = default;
 
-TPostingList XapianEngine::Search(const std::vector<std::string>& Words) {
+Xapian::MSet XapianEngine::Matches(const std::vector<std::string>& Words) {
     std::vector<Xapian::Query> Parts;
     for (const std::string& Word : Words) {
         if (Word == "*")
@@ -33,12 +36,25 @@ TPostingList XapianEngine::Search(const std::vector<std::string>& Words) {
     Enquire.set_query(Xapian::Query(Xapian::Query::OP_AND, Parts.begin(), Parts.end()));
     Enquire.set_weighting_scheme(Xapian::BoolWeight());
     Enquire.set_docid_order(Xapian::Enquire::ASCENDING);
-    const Xapian::MSet Matches = Enquire.get_mset(0, Database_->get_doccount());
-    TPostingList Found;
-    Found.reserve(Matches.size());
-    for (Xapian::MSetIterator Match = Matches.begin(); Match != Matches.end(); ++Match)
-        Found.push_back(DataSet_.Offsets[*Match - 1]);
-    return Found;
+    return Enquire.get_mset(0, Database_->get_doccount());
+}
+
+TPostingList XapianEngine::Search(const std::vector<std::string>& Words) {
+    const Xapian::MSet Found = Matches(Words);
+    TPostingList Offsets;
+    Offsets.reserve(Found.size());
+    for (Xapian::MSetIterator Match = Found.begin(); Match != Found.end(); ++Match)
+        Offsets.push_back(DataSet_.Offsets[*Match - 1]);
+    return Offsets;
+}
+
+std::vector<std::string> XapianEngine::SearchHeads(const std::vector<std::string>& Words) {
+    const Xapian::MSet Found = Matches(Words);
+    std::vector<std::string> Heads;
+    Heads.reserve(Found.size());
+    for (Xapian::MSetIterator Match = Found.begin(); Match != Found.end(); ++Match)
+        Heads.push_back(Match.get_document().get_data());
+    return Heads;
 }
 
 XapianEngine& FullXapian() {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 BlockFile::BlockFile(BlockFile&& Other) noexcept
@@ -76,6 +77,13 @@ size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
         Done += static_cast<size_t>(Got);
     }
     return Done;
+}
+
+std::string BlockFile::Tail(size_t Count) const {
+    const int64_t Start = std::max<int64_t>(0, Size() - static_cast<int64_t>(Count));
+    std::string Bytes(Count, '\0');
+    Bytes.resize(ReadUpTo(Start, Bytes.data(), Bytes.size()));
+    return Bytes;
 }
 
 std::string BlockFile::ReadAll() const {

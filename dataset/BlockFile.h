@@ -55,6 +55,9 @@ class BlockFile {
     // The file's bytes, all of them as they are now.
     std::string ReadAll() const;
 
+    // The file's last Count bytes as they are now, or all of them when it is shorter.
+    std::string Tail(size_t Count) const;
+
     // Reads at most Count bytes at Offset into Buffer and gives how many it read: none at or
     // beyond the end of the file, and that is no error. A negative Offset raises "I/O error 131".
     size_t ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const;

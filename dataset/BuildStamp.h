@@ -5,14 +5,27 @@
 #include <string>
 #include <string_view>
 
-// The stamp that ties the three files of one build together (FORMAT.md): the dictionary's header
-// holds it as its second number, and the text file and the inverted file end with this trailer,
-// "buscacid XXXXXXXX" and CR LF, the stamp in 8 hexadecimal digits, where no offset points.
-inline constexpr size_t kTrailerSize = 19;
+// The trailers that tie the three files of one build together (FORMAT.md). The dictionary's header
+// holds the build's stamp as its second number; the text file ends with "buscacid SSSSSSSS" and
+// CR LF, and the inverted file with "buscacid SSSSSSSS EEEEEEEE" and CR LF, where S is the stamp
+// and E the postings offset of the list of every record that any word's list holds, each in 8
+// hexadecimal digits, after the last record and the last list, where no offset points.
+inline constexpr size_t kTextTrailerSize = 19;
+inline constexpr size_t kInvertedTrailerSize = 28;
 
-// The trailer of Stamp.
-std::string StampTrailer(int32_t Stamp);
+// What the inverted file's trailer holds.
+struct TInvertedTrailer {
+    int32_t Stamp = 0;
+    // The postings offset of the list of every record that any list holds: the answer to "*".
+    int32_t EveryRecord = 0;
 
-// The stamp of a file whose last bytes are Tail, or nothing when they are not a trailer (a data set
+    bool operator==(const TInvertedTrailer&) const = default;
+};
+
+std::string TextTrailer(int32_t Stamp);
+std::string InvertedTrailer(const TInvertedTrailer& Trailer);
+
+// What the trailer that ends Tail holds, or nothing when Tail does not end with one (a data set
 // that another program wrote).
-std::optional<int32_t> TrailerStamp(std::string_view Tail);
+std::optional<int32_t> TextTrailerStamp(std::string_view Tail);
+std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail);

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "dataset/BlockFile.h"
 #include "dataset/DictionaryBisection.h"
 #include "dataset/InvertedFile.h"
+#include "dataset/RecordFile.h"
 #include "dataset/WordIndex.h"
 
 #include <cstdint>
 #include <string>
 
-// The data set of one run: the dictionary in memory, the text file open for positioned reads, and
-// the inverted file held in memory and read again when it changes on disk. It is filled once at
-// start and only read afterwards. After a failed opening it
-// holds what was set up before the failure: a table that was never set up is empty, so every word
-// is missing from it, and a file that was never opened answers reads with "I/O error 103".
+// The data set of one run: the dictionary, loaded whole or searched where it lies, the text file,
+// read through a window, and the inverted file, read through pages that are kept while it does not
+// change on disk.
+// It is filled once at start and only read afterwards. After a failed opening it holds what was
+// set up before the failure: a table that was never set up is empty, so every word is missing from
+// it, and a file that was never opened answers reads with "I/O error 103".
 struct TDataSet {
     std::string DicFileName;
     std::string TxtFileName;
@@ -28,6 +29,6 @@ struct TDataSet {
     // The dictionary searched where it lies, when the data set was opened for a few lookups and is
     // known to be in order (OpenDataSet); not open otherwise.
     TDictionaryBisection DictionaryFile;
-    BlockFile TxtFile;
+    TRecordFile TxtFile;
     TInvertedFile InvFile;
 };

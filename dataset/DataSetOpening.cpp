@@ -27,29 +27,28 @@ constexpr auto kPauseBetweenAttempts = std::chrono::milliseconds(100);
 constexpr size_t kHeaderBlock = 4096;
 
 std::optional<int32_t> TextStamp(const BlockFile& TxtFile) {
-    const int64_t Size = TxtFile.Size();
-    if (Size < static_cast<int64_t>(kTrailerSize))
-        return std::nullopt;
-    std::string Tail(kTrailerSize, '\0');
-    Tail.resize(
-        TxtFile.ReadUpTo(Size - static_cast<int64_t>(kTrailerSize), Tail.data(), Tail.size()));
-    return TrailerStamp(Tail);
+    return TextTrailerStamp(TxtFile.Tail(kTextTrailerSize));
 }
 
 // True when the three files are of one build: both trailers hold the dictionary's stamp, or
 // neither file has a trailer (a data set that another program wrote).
 bool OfOneBuild(const TDataSet& DataSet) {
-    const std::optional<int32_t> Text = TextStamp(DataSet.TxtFile);
-    const std::optional<int32_t> Inverted = DataSet.InvFile.Stamp();
+    const std::optional<int32_t> Text = TextStamp(DataSet.TxtFile.File());
+    const std::optional<TInvertedTrailer>& Inverted = DataSet.InvFile.Trailer();
     if (!Text && !Inverted)
         return true;
-    return Text == DataSet.BuildStamp && Inverted == DataSet.BuildStamp;
+    return Text == DataSet.BuildStamp && Inverted && Inverted->Stamp == DataSet.BuildStamp;
 }
 
-std::optional<int32_t> StampOfFile(const std::string& Path) {
-    BlockFile File;
-    File.Open(Path);
-    return TextStamp(File);
+// True when the trailers of the text file and the inverted file at these paths hold Stamp.
+bool FilesOfStamp(const std::string& TxtPath, const std::string& InvPath, int32_t Stamp) {
+    BlockFile Text;
+    Text.Open(TxtPath);
+    BlockFile Inverted;
+    Inverted.Open(InvPath);
+    const std::optional<TInvertedTrailer> Trailer =
+        InvertedTrailerOf(Inverted.Tail(kInvertedTrailerSize));
+    return TextStamp(Text) == Stamp && Trailer && Trailer->Stamp == Stamp;
 }
 
 // Opens the dictionary to be searched where it lies, when its header fits the first block and the
@@ -67,9 +66,8 @@ bool OpenForLookups(TDataSet& DataSet) {
         Header.SkipLine();
         if (Header.Eof() && Dictionary.Size() > static_cast<int64_t>(Header.Position()))
             return false;
-        const std::string Text = ChangeFileExt(DataSet.DicFileName, ".txt");
-        const std::string Inverted = ChangeFileExt(DataSet.DicFileName, ".inv");
-        if (StampOfFile(Text) != Stamp || StampOfFile(Inverted) != Stamp)
+        if (!FilesOfStamp(ChangeFileExt(DataSet.DicFileName, ".txt"),
+                          ChangeFileExt(DataSet.DicFileName, ".inv"), Stamp))
             return false;
         DataSet.WordCount = WordCount;
         DataSet.BuildStamp = Stamp;

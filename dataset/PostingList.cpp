@@ -10,18 +10,35 @@
 static_assert(std::endian::native == std::endian::little,
               "posting lists are read straight from their little-endian layout");
 
-TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
+namespace {
+// The list stored at Offset, its order not yet checked.
+TPostingView StoredList(const TInvertedFile& InvFile, int32_t Offset) {
     int32_t Count = 0;
     std::memcpy(&Count, InvFile.BytesAt(Offset, sizeof Count), sizeof Count);
     if (Count < 0)
         throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
     const int64_t Bytes = int64_t{Count} * int64_t{sizeof(int32_t)};
-    const TPostingView List{InvFile.BytesAt(int64_t{Offset} + int64_t{sizeof Count}, Bytes),
-                            static_cast<size_t>(Count)};
-    // One comparison per offset: a list out of order or with repeats would give wrong counts.
+    return {InvFile.BytesAt(int64_t{Offset} + int64_t{sizeof Count}, Bytes),
+            static_cast<size_t>(Count)};
+}
+
+// Whether Offsets[1..Count) ascend strictly from Offsets[0]: a list out of order or with repeats
+// would give wrong counts. One comparison per offset, without a branch, so that it runs on vectors.
+bool Ascending(const int32_t* Offsets, size_t Count) {
+    bool Ordered = true;
+    for (size_t i = 1; i < Count; ++i)
+        Ordered &= Offsets[i - 1] < Offsets[i];
+    return Ordered;
+}
+} // namespace
+
+TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
+    const TPostingView List = StoredList(InvFile, Offset);
+    bool Ordered = true;
     for (size_t i = 1; i < List.Count; ++i)
-        if (List[i - 1] >= List[i])
-            throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
+        Ordered &= List[i - 1] < List[i];
+    if (!Ordered)
+        throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
     return List;
 }
 
@@ -32,7 +49,20 @@ void CopyPostings(const TPostingView& View, TPostingList& List) {
 }
 
 void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& List) {
-    CopyPostings(PostingsAt(InvFile, Offset), List);
+    const TPostingView View = StoredList(InvFile, Offset);
+    List.resize(View.Count);
+    // Copied and checked a block at a time, while the block is in the cache: a long list is
+    // fetched from memory once.
+    constexpr size_t kBlock = 4096;
+    for (size_t Start = 0; Start < View.Count; Start += kBlock) {
+        const size_t Count = std::min(kBlock, View.Count - Start);
+        std::memcpy(List.data() + Start, View.Bytes + Start * sizeof(int32_t),
+                    Count * sizeof(int32_t));
+        // Each block is checked from the last offset of the one before it.
+        const size_t From = Start == 0 ? 0 : Start - 1;
+        if (!Ascending(List.data() + From, Count + Start - From))
+            throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
+    }
 }
 
 void IntersectPostings(const TPostingList& A, const TPostingList& B, TPostingList& Out) {

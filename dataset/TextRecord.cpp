@@ -1,16 +1,7 @@
 #include "dataset/TextRecord.h"
 
-#include "dataset/InOutError.h"
-
-#include <algorithm>
-
-std::string ReadRecordLine(const BlockFile& TxtFile, int32_t Offset) {
-    std::string Record(kRecordReadSize, '\0');
-    Record.resize(TxtFile.ReadUpTo(Offset, Record.data(), Record.size()));
-    if (Record.empty())
-        throw InOutError(kReadBeyondEndOfFile, {TxtFile.Path()});
-    Record.resize(std::min(Record.find('\r'), Record.size()));
-    return Record;
+std::string_view ReadRecordLine(const TRecordFile& TxtFile, int32_t Offset) {
+    return TxtFile.BytesUntil(Offset, kRecordReadSize, '\r');
 }
 
 int32_t PosSep(std::string_view Line) {

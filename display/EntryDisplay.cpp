@@ -4,9 +4,10 @@
 #include "display/EntryRendering.h"
 #include "display/Finishing.h"
 
-void ShowEntry(const BlockFile& TxtFile, int32_t Offset, size_t BlankAt, RichView& View,
+void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, size_t BlankAt, RichView& View,
                TDisplayFlags& Flags, const std::string& BraceFont) {
-    const std::string Record = ReadRecordLine(TxtFile, Offset);
+    TxtFile.Refresh();
+    const std::string_view Record = ReadRecordLine(TxtFile, Offset);
     RenderRecord(Record, BlankAt, View, Flags);
     Flags.SelectionSearch = false;
     BoldNota(View);

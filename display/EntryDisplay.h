@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataset/BlockFile.h"
+#include "dataset/RecordFile.h"
 #include "display/DisplayFlags.h"
 #include "display/RichView.h"
 
@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
-// Shows the entry whose record is at Offset in TxtFile: reads the record, renders it into View,
-// and finishes it with the note emphasised and the braces drawn in BraceFont, with SelectionSearch
-// false while the finishing selects text and true after it. BlankAt is where the result line's code
-// ends (CodeOfResultLine). Raises the runtime's error of a failed read, before View changes.
-void ShowEntry(const BlockFile& TxtFile, int32_t Offset, size_t BlankAt, RichView& View,
+// Shows the entry whose record is at Offset in TxtFile: reads the record as the file is now,
+// renders it into View, and finishes it with the note emphasised and the braces drawn in
+// BraceFont, with SelectionSearch false while the finishing selects text and true after it.
+// BlankAt is where the result line's code ends (CodeOfResultLine). Raises the runtime's error of a
+// failed read, before View changes.
+void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, size_t BlankAt, RichView& View,
                TDisplayFlags& Flags, const std::string& BraceFont);

@@ -27,8 +27,19 @@ void AppendVisible(std::string& Out, char32_t Char) {
 
 std::string TerminalLine(std::string_view Line) {
     std::string Out;
-    for (const char Byte : Line)
-        AppendVisible(Out, Cp1252ToUnicode(static_cast<unsigned char>(Byte)));
+    Out.reserve(Line.size() + Line.size() / 8);
+    while (!Line.empty()) {
+        // Printable ASCII is the same byte on the terminal: a run of it is copied whole.
+        size_t Plain = 0;
+        while (Plain < Line.size() && Line[Plain] >= 0x20 && Line[Plain] < 0x7F)
+            ++Plain;
+        Out.append(Line.substr(0, Plain));
+        Line.remove_prefix(Plain);
+        if (!Line.empty()) {
+            AppendVisible(Out, Cp1252ToUnicode(static_cast<unsigned char>(Line.front())));
+            Line.remove_prefix(1);
+        }
+    }
     return Out;
 }
 

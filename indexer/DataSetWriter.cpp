@@ -21,6 +21,13 @@ void AppendInt32(std::string& Out, int32_t Value) {
         Out += static_cast<char>((Bits >> Shift) & 0xFF);
 }
 
+// A posting list as the inverted file holds it: the count, then the offsets.
+void AppendList(std::string& Out, const std::vector<int32_t>& List) {
+    AppendInt32(Out, static_cast<int32_t>(List.size()));
+    for (const int32_t Offset : List)
+        AppendInt32(Out, Offset);
+}
+
 // A stamp that no other build of this data set is likely to have written: 31 random bits.
 int32_t NewStamp() {
     std::random_device Source;
@@ -66,6 +73,8 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
 
     std::string Text;
     std::map<std::string, std::vector<int32_t>> Postings;
+    // The union of every word's list, which answers "*" without reading them all.
+    std::vector<int32_t> EveryRecord;
     for (const TIndexedRecord& Record : Records) {
         const int32_t Offset = CheckedOffset(Text.size(), TxtPath);
         Text += Record.Text;
@@ -75,6 +84,8 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
             if (List.empty() || List.back() != Offset)
                 List.push_back(Offset);
         }
+        if (!Record.Words.empty())
+            EveryRecord.push_back(Offset);
     }
 
     const int32_t Stamp = NewStamp();
@@ -82,12 +93,12 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
     std::string Dictionary = std::to_string(Postings.size()) + " " + std::to_string(Stamp) + "\r\n";
     for (const auto& [Word, List] : Postings) {
         Dictionary += Word + "," + std::to_string(CheckedOffset(Inverted.size(), InvPath)) + "\r\n";
-        AppendInt32(Inverted, static_cast<int32_t>(List.size()));
-        for (const int32_t Offset : List)
-            AppendInt32(Inverted, Offset);
+        AppendList(Inverted, List);
     }
-    Text += StampTrailer(Stamp);
-    Inverted += StampTrailer(Stamp);
+    const int32_t EveryRecordAt = CheckedOffset(Inverted.size(), InvPath);
+    AppendList(Inverted, EveryRecord);
+    Text += TextTrailer(Stamp);
+    Inverted += InvertedTrailer({Stamp, EveryRecordAt});
 
     PendingFile TxtFile(TxtPath);
     PendingFile InvFile(InvPath);

@@ -12,6 +12,10 @@ bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValu
 }
 
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List) {
+    if (Word == "*" && DataSet.InvFile.Trailer()) {
+        ReadPostings(DataSet.InvFile, DataSet.InvFile.Trailer()->EveryRecord, List);
+        return;
+    }
     if (!Word.empty() && Word.back() == '*') {
         if (DataSet.DictionaryFile.IsOpen())
             ExpandPrefix(DataSet.DictionaryFile, DataSet.InvFile, Word, List);
@@ -53,6 +57,7 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     Display.ResultCounted(Result.ResultCount);
     if (Result.ResultCount == 0)
         return;
+    DataSet.TxtFile.Refresh();
     for (const int32_t Offset : Result.ResultList)
         Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
     Display.ListingFinished();

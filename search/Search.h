@@ -36,7 +36,8 @@ struct TSearchResult {
 bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue);
 
 // List := the list of one query word: the union of a prefix when the word ends in "*", otherwise
-// the word's own list, empty when the dictionary does not hold it.
+// the word's own list, empty when the dictionary does not hold it. "*" alone, the union of every
+// list, is the one list that the builder stored for it when the inverted file's trailer names it.
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List);
 
 // ResultList := the entries that hold every word of Query (in normal form, not empty). Every word

@@ -22,11 +22,12 @@ void RunBatchQueries(const TDataSet& DataSet, std::istream& In, bool Raw, Standa
         Found.clear();
         if (!Query.empty())
             EvaluateQuery(DataSet, Query, Found);
+        DataSet.TxtFile.Refresh();
         const std::string Prefix = Shown(Typed) + "\t" + std::to_string(Found.size()) + "\t";
         if (Found.empty())
             Out.Write(Prefix + "\t\n");
         for (const int32_t Offset : Found) {
-            const std::string Record = ReadRecordLine(DataSet.TxtFile, Offset);
+            const std::string_view Record = ReadRecordLine(DataSet.TxtFile, Offset);
             const std::string_view Head = RecordHead(Record);
             const size_t Blank = Head.find(' ');
             const std::string_view Code = Head.substr(0, Blank);

@@ -14,6 +14,7 @@
 #include "tools/ConsultaOptions.h"
 #include "tools/StandardOutput.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -29,10 +30,11 @@ constexpr int kFailed = 2;
 // The terminal shows the braces with the pieces' own Unicode characters: the font is a name only.
 const std::string kBraceFont = "Symbol";
 
-// Prints each step of the search as the terminal shows it, and keeps the lines for --show.
+// Prints each step of the search as the terminal shows it, and keeps the first Kept lines for
+// --show.
 class TerminalListing : public TSearchDisplay {
   public:
-    TerminalListing(StandardOutput& Out, bool Raw) : Out_(Out), Raw_(Raw) {}
+    TerminalListing(StandardOutput& Out, bool Raw, size_t Kept) : Out_(Out), Raw_(Raw), Kept_(Kept) {}
 
     void SearchStarted() override {}
     void QueryEmpty() override { QueryWasEmpty = true; }
@@ -40,8 +42,11 @@ class TerminalListing : public TSearchDisplay {
         Out_.Write("Qtd: " + std::to_string(Count) + "\n");
     }
     void LineListed(const std::string& Line) override {
-        Out_.Write((Raw_ ? Line : TerminalLine(Line)) + "\n");
-        Lines.push_back(Line);
+        std::string Shown = Raw_ ? Line : TerminalLine(Line);
+        Shown += '\n';
+        Out_.Write(Shown);
+        if (Lines.size() < Kept_)
+            Lines.push_back(Line);
     }
     void ListingFinished() override {}
 
@@ -51,6 +56,7 @@ class TerminalListing : public TSearchDisplay {
   private:
     StandardOutput& Out_;
     bool Raw_;
+    size_t Kept_;
 };
 
 // Prints the entries asked for with --show, each after an empty line, in one view and with one set
@@ -105,7 +111,10 @@ int Run(const TConsultaOptions& Options, StandardOutput& Out) {
         return kFound;
     }
     TSearchResult Result;
-    TerminalListing Listing(Out, Options.Raw);
+    long long Kept = 0;
+    for (const long long K : Options.Shown)
+        Kept = std::max(Kept, K);
+    TerminalListing Listing(Out, Options.Raw, static_cast<size_t>(Kept));
     RunSearch(DataSet, Options.Typed, Result, Listing);
     if (Listing.QueryWasEmpty)
         return kNothingFound;

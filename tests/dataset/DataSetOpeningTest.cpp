@@ -231,18 +231,4 @@ TEST_F(DataSetOpeningTest, FilesThatCannotBeDataFilesAreRefusedWithoutWaiting) {
                   " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits");
 }
 
-// An inverted file too large to hold is read list by list, with the same lists.
-TEST_F(DataSetOpeningTest, LargeInvertedFileIsReadListByList) {
-    WriteDataSet("2 0\r\nA,0\r\nB,8\r\n");
-    WriteFile(Dir.Path("cid.inv"), Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(1) + Int32Bytes(0));
-    std::filesystem::resize_file(Dir.Path("cid.inv"), kLargestInvertedFileHeld + 1);
-    ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
-    DataSet.InvFile.Refresh();
-    TPostingList List;
-    ExpandPrefix(DataSet.Dictionary, DataSet.InvFile, "*", List);
-    EXPECT_EQ(List, TPostingList{0});
-    EXPECT_EQ(ThrownMessage([&] { ReadPostings(DataSet.InvFile, kLargestInvertedFileHeld, List); }),
-              "Read beyond end of file");
-}
-
 } // namespace

@@ -61,8 +61,8 @@ TEST(DictionaryBisection, OnlyAStampedDictionaryAndItsErrorsWithTheirLines) {
     EXPECT_FALSE(Unstamped.DictionaryFile.IsOpen());
 
     WriteFile(Dir.Path("cid.dic"), "3 7\r\nA,0\r\nB,x\r\nC,0\r\n");
-    WriteFile(Dir.Path("cid.txt"), "A00 Colera\r\n" + StampTrailer(7));
-    WriteFile(Dir.Path("cid.inv"), Int32Bytes(1) + Int32Bytes(0) + StampTrailer(7));
+    WriteFile(Dir.Path("cid.txt"), "A00 Colera\r\n" + TextTrailer(7));
+    WriteFile(Dir.Path("cid.inv"), Int32Bytes(1) + Int32Bytes(0) + InvertedTrailer({7, 0}));
     TDataSet Stamped;
     ASSERT_EQ(OpenDataSet(Stamped, {Dir.Path("cid.dic")}, TDictionaryReading::Lookups),
               std::nullopt);

@@ -9,45 +9,36 @@
 
 namespace {
 
-std::string BytesOf(const TInvertedFile& File, int64_t Offset, int64_t Count) {
-    return std::string(reinterpret_cast<const char*>(File.BytesAt(Offset, Count)),
-                       static_cast<size_t>(Count));
-}
-
-// A few reads are positioned reads of the file as it is; after many in one search the file is
-// held as it was then, until a search finds it changed.
-TEST(InvertedFile, ReadsListByListThenHoldsTheFileUntilItChanges) {
+// The trailer read at the opening stays the file's own: a file rewritten in place by another build
+// is refused at the next search, one that lost its trailer is read as one that never had one.
+TEST(InvertedFile, TrailerOfTheBuildOpened) {
     TempDir Dir;
-    WriteFile(Dir.Path("cid.inv"), "abcd");
+    const std::string Lists = Int32Bytes(1) + Int32Bytes(0);
+    WriteFile(Dir.Path("cid.inv"), Lists + InvertedTrailer({7, 0}));
     // The rewrites below must not fall within the clock tick of this write.
     std::filesystem::last_write_time(
         Dir.Path("cid.inv"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     TInvertedFile File;
     File.Open(Dir.Path("cid.inv"));
-    EXPECT_EQ(BytesOf(File, 1, 3), "bcd");
-    WriteFile(Dir.Path("cid.inv"), "wxyz");
-    EXPECT_EQ(BytesOf(File, 0, 4), "wxyz");
-    for (int Read = 0; Read < kReadsBeforeHolding; ++Read)
-        BytesOf(File, 0, 1);
-    WriteFile(Dir.Path("cid.inv"), "abcd");
-    EXPECT_EQ(BytesOf(File, 0, 4), "wxyz");
+    EXPECT_EQ(File.Trailer(), (TInvertedTrailer{7, 0}));
+
+    WriteFile(Dir.Path("cid.inv"), Lists + Lists + InvertedTrailer({8, 8}));
+    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }),
+              "Arquivo " + Dir.Path("cid.inv") +
+                  " mudou: agora \xE9 de outra montagem do conjunto de dados");
+
+    File.Open(Dir.Path("cid.inv"));
+    EXPECT_EQ(File.Trailer(), (TInvertedTrailer{8, 8}));
+    WriteFile(Dir.Path("cid.inv"), Lists);
     File.Refresh();
-    EXPECT_EQ(BytesOf(File, 0, 4), "abcd");
-    WriteFile(Dir.Path("cid.inv"), "w");
-    EXPECT_EQ(ThrownMessage([&] { File.BytesAt(0, 4); }), "Read beyond end of file");
-    File.Refresh();
-    EXPECT_EQ(ThrownMessage([&] { File.BytesAt(0, 4); }), "Read beyond end of file");
+    EXPECT_EQ(File.Trailer(), std::nullopt);
+
+    WriteFile(Dir.Path("cid.inv"), Lists + TextTrailer(7));
+    File.Open(Dir.Path("cid.inv"));
+    EXPECT_EQ(File.Trailer(), std::nullopt);
 }
 
-TEST(InvertedFile, ReadsOutsideTheFileRaiseTheRuntimeErrors) {
-    TempDir Dir;
-    WriteFile(Dir.Path("cid.inv"), "abcd");
-    TInvertedFile File;
-    File.Open(Dir.Path("cid.inv"));
-    EXPECT_EQ(ThrownMessage([&] { File.BytesAt(-1, 1); }), "I/O error 131");
-    EXPECT_EQ(ThrownMessage([&] { File.BytesAt(4, 1); }), "Read beyond end of file");
-    EXPECT_EQ(ThrownMessage([&] { File.BytesAt(2, -1); }), "Read beyond end of file");
-    EXPECT_EQ(BytesOf(File, 4, 0), "");
+TEST(InvertedFile, NeverOpenedIsIoError103) {
     const TInvertedFile Closed;
     Closed.Refresh();
     EXPECT_EQ(ThrownMessage([&] { Closed.BytesAt(0, 0); }), "I/O error 103");

@@ -13,7 +13,7 @@ class TextRecordTest : public ::testing::Test {
     }
 
     TempDir Dir;
-    BlockFile TxtFile;
+    TRecordFile TxtFile;
 };
 
 TEST_F(TextRecordTest, RecordRunsToItsCarriageReturn) {
@@ -38,6 +38,38 @@ TEST_F(TextRecordTest, RecordWithoutCarriageReturnIsTheBytesRead) {
     EXPECT_EQ(ReadRecordLine(TxtFile, 4), "Colera");
 }
 
+// Records are read through a window of the file: records that cross its end, records read out of
+// order and records past what the window holds come out whole.
+TEST_F(TextRecordTest, RecordsAcrossTheReadWindow) {
+    constexpr int64_t Window = TRecordFile::kWindowSize;
+    const std::string Filler(Window - 6, 'f');
+    const std::string Long(1999, 'x');
+    Open(Filler + "\r\nA00 Colera\r\n" + Long + "\r\nB00 Herpes");
+    struct Case {
+        int64_t Offset;
+        std::string Record;
+    };
+    const Case Cases[] = {{0, Filler.substr(0, 2000)}, {Window - 4, "A00 Colera"},
+                          {Window + 8, Long}, {Window + 2009, "B00 Herpes"},
+                          {Window - 4, "A00 Colera"}, {Window + 2010, "00 Herpes"},
+                          {3, Filler.substr(3, 2000)}, {Window - 6, ""}};
+    for (const Case& C : Cases)
+        EXPECT_EQ(ReadRecordLine(TxtFile, static_cast<int32_t>(C.Offset)), C.Record) << C.Offset;
+    EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, Window + 2019); }),
+              "Read beyond end of file");
+}
+
+// A listing reads the file as it is when it starts: what the window held is forgotten.
+TEST_F(TextRecordTest, RefreshReadsTheFileAsItIsNow) {
+    Open("A00 Colera\r\n");
+    EXPECT_EQ(ReadRecordLine(TxtFile, 0), "A00 Colera");
+    WriteFile(Dir.Path("cid.txt"), "B00 Herpes\r\nC00 Lábio\r\n");
+    EXPECT_EQ(ReadRecordLine(TxtFile, 0), "A00 Colera");
+    TxtFile.Refresh();
+    EXPECT_EQ(ReadRecordLine(TxtFile, 0), "B00 Herpes");
+    EXPECT_EQ(ReadRecordLine(TxtFile, 12), "C00 Lábio");
+}
+
 // No record begins at or past the end of the file: a dictionary that points there is damaged, and
 // says so rather than listing a blank line.
 TEST_F(TextRecordTest, OffsetsOutsideTheFile) {
@@ -46,7 +78,7 @@ TEST_F(TextRecordTest, OffsetsOutsideTheFile) {
     EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, INT32_MAX); }),
               "Read beyond end of file");
     EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, -1); }), "I/O error 131");
-    const BlockFile Closed;
+    const TRecordFile Closed;
     EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(Closed, 0); }), "I/O error 103");
 }
 

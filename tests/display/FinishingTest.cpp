@@ -126,7 +126,7 @@ TEST_F(FinishingTest, FirstPlaceholderAtTwoThousandIsNotFound) {
 TEST(EntryDisplay, FinishingRunsWithSelectionSearchOff) {
     TempDir Dir;
     WriteFile(Dir.Path("cid.txt"), "A00 T|Nota: x|a@1@m\tb|c@2@\r\n");
-    BlockFile TxtFile;
+    TRecordFile TxtFile;
     TxtFile.Open(Dir.Path("cid.txt"));
     MemoryRichView View;
     TDisplayFlags Flags;
@@ -149,7 +149,7 @@ TEST(EntryDisplay, FinishingRunsWithSelectionSearchOff) {
 }
 
 TEST(EntryDisplay, FailedReadLeavesTheViewAsItWas) {
-    BlockFile Closed;
+    TRecordFile Closed;
     MemoryRichView View;
     View.AppendLine(U"anterior");
     TDisplayFlags Flags;

@@ -133,16 +133,18 @@ TEST_F(DataSetBuildTest, FailedCommitPutsBackTheOldFiles) {
 TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
     WriteFile(Dir.Path("s.fonte"), "B1 Dor dor|x@<@y\\z\nA1 Dor\n");
     BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), LiteralVariants());
-    // The dictionary's header holds the build's stamp, which the trailers of the other two repeat.
+    // The dictionary's header holds the build's stamp, which the trailers of the other two repeat;
+    // the inverted file's names the list of every record, after the words' lists.
     const std::string Dictionary = ReadFile(Dir.Path("cid.dic"));
     const std::string Stamp = Dictionary.substr(2, Dictionary.find('\r') - 2);
-    const std::string Trailer = StampTrailer(std::stoi(Stamp));
     EXPECT_EQ(Dictionary, "5 " + Stamp + "\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
-    EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n" + Trailer);
-    EXPECT_EQ(ReadFile(Dir.Path("cid.inv")), Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) +
-                                                 Int32Bytes(0) + Int32Bytes(2) + Int32Bytes(0) +
-                                                 Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) +
-                                                 Int32Bytes(1) + Int32Bytes(0) + Trailer);
+    EXPECT_EQ(ReadFile(Dir.Path("cid.txt")),
+              "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n" + TextTrailer(std::stoi(Stamp)));
+    EXPECT_EQ(ReadFile(Dir.Path("cid.inv")),
+              Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(2) +
+                  Int32Bytes(0) + Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(1) +
+                  Int32Bytes(0) + Int32Bytes(2) + Int32Bytes(0) + Int32Bytes(20) +
+                  InvertedTrailer({std::stoi(Stamp), 44}));
 }
 
 TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {

@@ -41,6 +41,7 @@ class SearchTest : public ::testing::Test {
             Records.push_back(Record);
         }
         Records.back().Words.push_back("DOR**X");
+        Records.push_back({"Z99 Entrada sem palavras no dicion\xE1rio", {}});
         WriteDataSet(Dir.Path("cid.dic"), Records);
         ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
     }
@@ -101,6 +102,25 @@ TEST_F(SearchTest, WordEndingInStarStandsForEveryWordBeginningWithIt) {
     };
     for (const Case& C : Cases)
         EXPECT_EQ(Codes(C.Typed), C.Codes) << C.Typed;
+}
+
+// "*" alone is read from the one list that the builder stored for it, the union of every word's
+// list: an entry that holds no word is not found, whether the dictionary is loaded or searched
+// where it lies.
+TEST_F(SearchTest, StarAloneIsTheUnionOfEveryList) {
+    ASSERT_TRUE(DataSet.InvFile.Trailer());
+    TPostingList Union;
+    ExpandPrefix(DataSet.Dictionary, DataSet.InvFile, "*", Union);
+    TPostingList Stored;
+    EvaluateQuery(DataSet, "*", Stored);
+    EXPECT_EQ(Stored, Union);
+    TDataSet ForLookups;
+    ASSERT_EQ(OpenDataSet(ForLookups, {Dir.Path("cid.dic")}, TDictionaryReading::Lookups),
+              std::nullopt);
+    TPostingList Looked;
+    EvaluateQuery(ForLookups, "*", Looked);
+    EXPECT_EQ(Looked, Union);
+    EXPECT_EQ(Codes("*").size(), 6u);
 }
 
 TEST_F(SearchTest, StepsOfASearchThatFinds) {

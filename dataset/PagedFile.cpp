@@ -1,0 +1,75 @@
+#include "dataset/PagedFile.h"
+
+#include "dataset/InOutError.h"
+#include "dataset/Windows1252.h"
+
+#include <algorithm>
+
+void TPagedFile::Open(const std::string& Path) {
+    File_.Open(Path);
+    Seen_ = TFileState{};
+    Refresh();
+}
+
+void TPagedFile::Forget() const {
+    const int64_t Pages = Seen_.Size > 0 ? (Seen_.Size + kPageSize - 1) / kPageSize : 0;
+    Pages_ = std::vector<TReadBytes>(static_cast<size_t>(Pages));
+    HeldBytes_ = 0;
+    Spans_.clear();
+}
+
+bool TPagedFile::Refresh() const {
+    if (!IsOpen())
+        return false;
+    const TFileState Now = File_.State();
+    if (Now == Seen_) {
+        if (HeldBytes_ > kLargestHeldPages)
+            Forget();
+        return false;
+    }
+    if (Now.Size > kLargestDataFile)
+        throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path()) +
+                           " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits");
+    Seen_ = Now;
+    Forget();
+    return true;
+}
+
+TPagedFile::TReadBytes TPagedFile::Fetch(int64_t Offset, int64_t Count) const {
+    TReadBytes Read{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(Count)), 0};
+    Read.Size = File_.ReadUpTo(Offset, Read.Bytes.get(), static_cast<size_t>(Count));
+    HeldBytes_ += static_cast<int64_t>(Read.Size);
+    return Read;
+}
+
+std::string_view TPagedFile::Read(int64_t Offset, int64_t Count) const {
+    const int64_t First = Offset / kPageSize;
+    const int64_t Start = First * kPageSize;
+    const bool InOnePage = Offset + Count <= Start + kPageSize;
+    TReadBytes& Read = InOnePage ? Pages_[static_cast<size_t>(First)] : Spans_[Offset];
+    const int64_t From = InOnePage ? Start : Offset;
+    const int64_t Wanted = InOnePage ? std::min(kPageSize, Seen_.Size - Start) : Count;
+    if (Read.Size < static_cast<size_t>(Wanted)) {
+        HeldBytes_ -= static_cast<int64_t>(Read.Size);
+        Read = Fetch(From, Wanted);
+    }
+    const std::string_view Bytes(Read.Bytes.get(), Read.Size);
+    return Bytes.substr(std::min(static_cast<size_t>(Offset - From), Bytes.size()),
+                        static_cast<size_t>(Count));
+}
+
+std::string_view TPagedFile::BytesAt(int64_t Offset, int64_t Count) const {
+    if (!IsOpen())
+        throw InOutError(kFileNotOpen);
+    if (Offset < 0)
+        throw InOutError(kNegativeSeek, {Path()});
+    if (Count < 0 || Offset > Seen_.Size || Count > Seen_.Size - Offset)
+        throw InOutError(kReadBeyondEndOfFile, {Path()});
+    if (Count == 0)
+        return {};
+    const std::string_view Bytes = Read(Offset, Count);
+    if (Bytes.size() != static_cast<size_t>(Count))
+        throw InOutError(kReadBeyondEndOfFile, {Path()});
+    return Bytes;
+}
+

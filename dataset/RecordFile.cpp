@@ -1,0 +1,41 @@
+#include "dataset/RecordFile.h"
+
+#include "dataset/InOutError.h"
+
+#include <optional>
+
+void TRecordFile::Open(const std::string& Path) {
+    File_.Open(Path);
+    Window_ = std::make_unique_for_overwrite<char[]>(kWindowSize);
+    Refresh();
+}
+
+std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop) const {
+    if (!IsOpen())
+        throw InOutError(kFileNotOpen);
+    if (Offset < 0)
+        throw InOutError(kNegativeSeek, {Path()});
+    // The bytes asked for when the window holds them all, up to the Stop or the end of the file.
+    const auto InWindow = [&]() -> std::optional<std::string_view> {
+        if (Offset < WindowStart_ || Offset >= WindowStart_ + static_cast<int64_t>(WindowSize_))
+            return std::nullopt;
+        const std::string_view Bytes = std::string_view(Window_.get(), WindowSize_)
+                                           .substr(static_cast<size_t>(Offset - WindowStart_), Count);
+        const size_t End = Bytes.find(Stop);
+        if (End != std::string_view::npos)
+            return Bytes.substr(0, End);
+        if (Bytes.size() == Count || WindowAtEnd_)
+            return Bytes;
+        return std::nullopt;
+    };
+    std::optional<std::string_view> Bytes = InWindow();
+    if (!Bytes) {
+        WindowStart_ = Offset;
+        WindowSize_ = File_.ReadUpTo(Offset, Window_.get(), kWindowSize);
+        WindowAtEnd_ = WindowSize_ < kWindowSize;
+        Bytes = InWindow();
+    }
+    if (!Bytes)
+        throw InOutError(kReadBeyondEndOfFile, {Path()});
+    return *Bytes;
+}

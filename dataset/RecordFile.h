@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dataset/BlockFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The text file, read through one window of bytes that a listing moves forward as it reads its
+// records in ascending order: a record in the window costs no system call, and memory stays one
+// window whatever the listing reads. Refresh, called before each listing and each entry shown,
+// forgets the window, so that every listing reads the file as it is then. A file that was never
+// opened answers with "I/O error 103". Every error names the file.
+class TRecordFile {
+  public:
+    // The bytes read at once: more than any record's read.
+    static constexpr size_t kWindowSize = 16 * 1024;
+
+    // Opens Path for reading; raises what BlockFile::Open raises.
+    void Open(const std::string& Path);
+    bool IsOpen() const { return File_.IsOpen(); }
+    const std::string& Path() const { return File_.Path(); }
+
+    // Forgets the window.
+    void Refresh() const { WindowSize_ = 0; }
+
+    // The bytes from Offset before the first Stop among the next Count bytes (at most
+    // kWindowSize; fewer where the file ends), or all of them when none is Stop; valid until the
+    // next call. "Read beyond end of file" when no byte lies at Offset, "I/O error 131" for a
+    // negative Offset.
+    std::string_view BytesUntil(int64_t Offset, size_t Count, char Stop) const;
+
+    // The file on disk.
+    const BlockFile& File() const { return File_; }
+
+  private:
+    BlockFile File_;
+    mutable std::unique_ptr<char[]> Window_;
+    mutable int64_t WindowStart_ = 0;
+    mutable size_t WindowSize_ = 0;
+    // Whether the window ends where the file ended when it was read.
+    mutable bool WindowAtEnd_ = false;
+};
