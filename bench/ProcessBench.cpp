@@ -61,4 +61,8 @@ void RegisterProcessBenchmarks() {
     }
     RegisterProcess("grep -c -i febre over the text file",
                     {"grep", "-c", "-i", "febre", Dic.substr(0, Dic.size() - 4) + ".txt"});
+    RegisterProcess("window start-up to the first paint/buscacid",
+                    {BUSCACID_FIRST_PAINT_PATH, "buscacid", Dic});
+    RegisterProcess("window start-up to the first paint/minimal Qt Widgets window",
+                    {BUSCACID_FIRST_PAINT_PATH, "minimal"});
 }

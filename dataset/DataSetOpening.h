@@ -25,15 +25,17 @@ std::string MissingFileMessage(const std::string& Path);
 // up. Files of different builds (their stamps differ, FORMAT.md) are opened again twice, a tenth of
 // a second apart, in case a builder is replacing them; then DataSetError says so, and DataSet holds
 // nothing of them.
-// How the dictionary is read: loaded whole into the table (the window, which lists, expands and
-// looks up words all day), or, for a program that looks up a few words and ends, searched where it
-// lies when the builder's stamp shows it in order (TDictionaryBisection); a dictionary without the
-// stamp is then loaded whole all the same.
+// How the dictionary is read: loaded whole into the table, or searched where it lies when the
+// builder's stamp shows it in order (TDictionaryBisection), until LoadWholeDictionary: for a
+// program that looks up a few words and ends, and for a window that must appear before it loads
+// every word. A dictionary without the stamp is then loaded whole all the same.
 enum class TDictionaryReading { Whole, Lookups };
 
 std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std::string>& Arguments,
                                        TDictionaryReading Reading = TDictionaryReading::Whole);
 
 // Loads the whole dictionary into DataSet.Dictionary when it is searched where it lies, for the
-// offers, which read every word; raises what loading the dictionary raises.
+// offers and the dictionary list, which read every word; nothing when it is loaded already.
+// Raises what loading the dictionary raises, and the dictionary is then still searched where it
+// lies.
 void LoadWholeDictionary(TDataSet& DataSet);

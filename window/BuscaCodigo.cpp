@@ -1,7 +1,6 @@
 #include "window/BuscaCodigo.h"
 
 #include "dataset/DataSetOpening.h"
-#include "window/BraceFont.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
@@ -15,8 +14,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,8 +98,7 @@ void TBuscaCodigo::BuildLayout() {
     bAtivaDicionario =
         SpeedButton(Panel1, "bAtivaDicionario", ClosedBookPicture(), {483, 8, 25, 25});
     bAtivaDicionario->setToolTip(QStringLiteral("Abrir dicion\u00E1rio"));
-    bOK = BitButton(Panel1, "bOK", QStringLiteral("&Sair"),
-                    style()->standardIcon(QStyle::SP_DialogCloseButton), {528, 8, 78, 23});
+    bOK = BitButton(Panel1, "bOK", QStringLiteral("&Sair"), ClosePicture(), {528, 8, 78, 23});
     SalvaGlyph1 = SpeedButton(Panel1, "SalvaGlyph1", ClosedBookPicture(), {627, 8, 25, 25});
     SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
     SalvaGlyph1->hide();
@@ -167,12 +165,12 @@ void TBuscaCodigo::BuildLayout() {
 
 void TBuscaCodigo::FormCreate(const QStringList& Arguments) {
     State_.DictionaryShown = false;
-    State_.BraceFont = BraceFontName();
     std::vector<std::string> Paths;
     for (const QString& Argument : Arguments)
         Paths.push_back(Argument.toStdString());
     RunGuarded(this, [&] {
-        if (const std::optional<std::string> Missing = OpenDataSet(State_.DataSet, Paths)) {
+        if (const std::optional<std::string> Missing =
+                OpenDataSet(State_.DataSet, Paths, TDictionaryReading::Lookups)) {
             ShowPlainMessage(QString::fromStdString(MissingFileMessage(*Missing)));
             MissingFile_ = true;
         }
@@ -185,6 +183,19 @@ void TBuscaCodigo::showEvent(QShowEvent* Event) {
         Shown_ = true;
         FormShow();
     }
+}
+
+void TBuscaCodigo::paintEvent(QPaintEvent* Event) {
+    QMainWindow::paintEvent(Event);
+    if (!Painted_) {
+        Painted_ = true;
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, &TBuscaCodigo::FinishOpening);
+    }
+}
+
+void TBuscaCodigo::FinishOpening() {
+    RunGuarded(this, [this] { LoadWholeDictionary(State_.DataSet); });
 }
 
 void TBuscaCodigo::FormShow() {

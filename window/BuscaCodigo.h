@@ -21,7 +21,10 @@ class QToolButton;
 class TOfferBar;
 
 // The main window: the search box, the count, the result list and the entry view. The data set is
-// opened while the window is built; the handlers carry the names of the events they answer.
+// opened while the window is built, for lookups where it can be (OpenDataSet); the whole dictionary,
+// which the dictionary list and the offers need, is loaded right after the window's first paint,
+// so that the window appears without waiting for it. The handlers carry the names of the events
+// they answer.
 class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
   public:
     // Builds the window and opens the data set named by Arguments (the command line without the
@@ -38,6 +41,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
 
   protected:
     void showEvent(QShowEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
@@ -65,6 +69,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void BuildLayout();
     void FormCreate(const QStringList& Arguments);
     void FormShow();
+    // Loads the whole dictionary, once; an error shows its message.
+    void FinishOpening();
 
     void bProcuraClick();
     void ListaClick();
@@ -85,6 +91,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     std::unique_ptr<QtRichView> DetalheView_;
     bool MissingFile_ = false;
     bool Shown_ = false;
+    bool Painted_ = false;
     // The search that runs found nothing: offers follow it.
     bool NothingFound_ = false;
 };

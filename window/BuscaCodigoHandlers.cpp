@@ -1,8 +1,10 @@
 // The handlers of the search, the entry display and the searches started from the entry view.
 
+#include "dataset/DataSetOpening.h"
 #include "display/EntryDisplay.h"
 #include "display/EntryRendering.h"
 #include "search/Offers.h"
+#include "window/BraceFont.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
 #include "window/MessageBoxes.h"
@@ -24,8 +26,10 @@ void TBuscaCodigo::bProcuraClick() {
             Linhas->Show();
             throw;
         }
-        if (NothingFound_)
+        if (NothingFound_) {
+            LoadWholeDictionary(State_.DataSet);
             Ofertas->Show(FindOffers(State_.DataSet, Typed));
+        }
     });
 }
 
@@ -77,6 +81,8 @@ void TBuscaCodigo::ListaClick() {
         Label3->setText(FromCp1252(Shown.Code));
         Label3->adjustSize();
         Label3->repaint();
+        if (State_.BraceFont.empty())
+            State_.BraceFont = BraceFontName();
         ShowEntry(State_.DataSet.TxtFile, State_.Result.ResultList.at(static_cast<size_t>(Index)),
                   Shown.BlankAt, *DetalheView_, State_.Flags, State_.BraceFont);
         Lista->setFocus();

@@ -1,5 +1,6 @@
 // The dictionary list mode: the search box's drop-down list holds every dictionary word.
 
+#include "dataset/DataSetOpening.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
 #include "window/MessageBoxes.h"
@@ -23,6 +24,7 @@ std::string ListedWord(std::string_view Typed) {
 
 void TBuscaCodigo::bAtivaDicionarioClick() {
     RunGuarded(this, [this] {
+        LoadWholeDictionary(State_.DataSet);
         // The items change, the typed text never does.
         const QString Typed = cbChave->currentText();
         if (State_.DictionaryShown) {

@@ -30,3 +30,6 @@ QIcon ClosedBookPicture() {
 QIcon OpenBookPicture() {
     return IconOf(kOpenBookPicture);
 }
+QIcon ClosePicture() {
+    return IconOf(kClosePicture);
+}

@@ -6,3 +6,6 @@
 QIcon SearchPicture();
 QIcon ClosedBookPicture();
 QIcon OpenBookPicture();
+// The close picture of "Sair", drawn here rather than looked up in the desktop's icon theme,
+// which would cost the window's first paint more than everything else it draws.
+QIcon ClosePicture();

@@ -14,6 +14,7 @@ struct TUbuscaState {
     TDisplayFlags Flags;
     // The search box's list holds the dictionary's words.
     bool DictionaryShown = false;
-    // The font the brace pieces are drawn in.
+    // The font the brace pieces are drawn in, looked for when the first entry is shown: looking
+    // through the fonts takes longer than the whole first paint of the window.
     std::string BraceFont;
 };

@@ -386,6 +386,28 @@ class TestBuscaCodigo : public QObject {
         cbChave()->hidePopup();
     }
 
+    // The window appears before the whole dictionary loads; it loads right after the first paint.
+    void TheWholeDictionaryLoadsRightAfterTheFirstPaint() {
+        QTRY_VERIFY(!Window->State().DataSet.DictionaryFile.IsOpen());
+        QVERIFY(Window->State().DataSet.Dictionary.Count() > 0);
+    }
+
+    // A dictionary damaged after its build keeps the stamp and is searched where it lies until it
+    // loads: the window appears, says what is wrong, and finds the words it can still read.
+    void DictionaryDamagedAfterItsBuildSaysSoOnceTheWindowIsShown() {
+        Window.reset();
+        const std::string Dictionary = ReadFile(Dir->Path("cid.dic"));
+        const size_t Value = Dictionary.find("CURTO,") + 6;
+        WriteFile(Dir->Path("cid.dic"), Dictionary.substr(0, Value) + "x" +
+                                            Dictionary.substr(Dictionary.find('\r', Value)));
+        const BoxCatcher Box;
+        OpenWindow();
+        QTRY_VERIFY(Box.Shown);
+        QCOMPARE(Box.Text, QStringLiteral("'x' is not a valid integer value."));
+        Search(QStringLiteral("febre*"));
+        QCOMPARE(Label4()->text(), QStringLiteral("2"));
+    }
+
     void DamagedDataSets_data() {
         QTest::addColumn<int>("Index");
         for (size_t i = 0; i < HostileDataSets().size(); ++i)
