@@ -153,12 +153,15 @@ void RegisterQueryBenchmarks() {
     SqliteEngine& Sqlite = FullSqlite();
     XapianEngine& Xapian = FullXapian();
 
-    benchmark::RegisterBenchmark("open the data set", [](benchmark::State& State) {
-        for (auto _ : State) {
-            TDataSet Opened;
-            benchmark::DoNotOptimize(OpenDataSet(Opened, {FullDataSet().DicPath}));
-        }
-    });
+    for (const auto& [Name, Reading] :
+         {std::pair{"open the data set", TDictionaryReading::Whole},
+          std::pair{"open the data set for lookups", TDictionaryReading::Lookups}})
+        benchmark::RegisterBenchmark(Name, [Reading](benchmark::State& State) {
+            for (auto _ : State) {
+                TDataSet Opened;
+                benchmark::DoNotOptimize(OpenDataSet(Opened, {FullDataSet().DicPath}, Reading));
+            }
+        });
 
     for (const TQuery& Query : kQueries) {
         const std::vector<std::string> Words = WordsOf(Query.Typed);
