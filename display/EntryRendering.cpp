@@ -37,6 +37,13 @@ TShownCode CodeOfResultLine(std::string_view Line) {
     return {std::string(Rest.substr(0, Blank)), Blank + 1};
 }
 
+std::string_view TitleOfResultLine(std::string_view Line) {
+    std::string_view Title = Line.empty() ? Line : Line.substr(1 + CodeOfResultLine(Line).BlankAt);
+    while (!Title.empty() && Title.front() == ' ')
+        Title.remove_prefix(1);
+    return Title;
+}
+
 size_t FirstSeparator(size_t BarAt, size_t BackslashAt, TDisplayFlags& Flags) {
     Flags.BackslashFirst = BackslashAt < BarAt;
     return std::min(BarAt, BackslashAt);

@@ -25,6 +25,10 @@ struct TShownCode {
 };
 TShownCode CodeOfResultLine(std::string_view Line);
 
+// The title that the result line shows after its code, without the blanks that line it up: the
+// whole line, leading blanks dropped, for a line without a code.
+std::string_view TitleOfResultLine(std::string_view Line);
+
 // The earlier of the next "|" and the next "\" (each npos when absent), or npos when both are;
 // BackslashFirst tells whether it is the "\".
 size_t FirstSeparator(size_t BarAt, size_t BackslashAt, TDisplayFlags& Flags);

@@ -5,15 +5,16 @@
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
 #include "window/ResultListModel.h"
+#include "window/SelectionGesture.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QCompleter>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +24,8 @@ namespace {
 const QString kCaption =
     QStringLiteral("Varnel  -  Pesquisa na CID-10   -   Kelvadon  -  Vers\u00E3o 2.4  -  01/01/03");
 constexpr int kTabStopsInPoints[] = {150, 300, 450, 600};
+// Wide enough for every button of the top panel, the rightmost ending at 606 pixels.
+constexpr int kMinimumWidth = 616;
 
 template <typename Control> Control* Named(Control* Widget, const char* Name) {
     Widget->setObjectName(QString::fromLatin1(Name));
@@ -93,11 +96,16 @@ void TBuscaCodigo::BuildLayout() {
     if (auto* Rows = qobject_cast<QListView*>(cbChave->view()))
         Rows->setUniformItemSizes(true);
     cbChave->setGeometry(76, 8, 298, 22);
+    NothingToComplete_ = new QStringListModel(this);
+    cbChave->completer()->setModel(NothingToComplete_);
     bProcura = BitButton(Panel1, "bProcura", QStringLiteral("&Procurar"), SearchPicture(),
                          {387, 8, 79, 23});
     bAtivaDicionario =
         SpeedButton(Panel1, "bAtivaDicionario", ClosedBookPicture(), {483, 8, 25, 25});
-    bAtivaDicionario->setToolTip(QStringLiteral("Abrir dicion\u00E1rio"));
+    bAtivaDicionario->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    // Reached by Tab; a click leaves the focus in the search box, whose list it opens.
+    bAtivaDicionario->setFocusPolicy(Qt::TabFocus);
+    SetDictionaryTip(QStringLiteral("Abrir dicion\u00E1rio"));
     bOK = BitButton(Panel1, "bOK", QStringLiteral("&Sair"), ClosePicture(), {528, 8, 78, 23});
     SalvaGlyph1 = SpeedButton(Panel1, "SalvaGlyph1", ClosedBookPicture(), {627, 8, 25, 25});
     SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
@@ -132,7 +140,8 @@ void TBuscaCodigo::BuildLayout() {
     Detalhe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Detalhe->setLineWrapMode(QTextEdit::WidgetWidth);
     DetalheView_ = std::make_unique<QtRichView>(*Detalhe);
-    DetalheView_->SetSelectionHandler([this] { DetalheSelectionChange(); });
+    DetalheGesture_ = new TSelectionGesture(*Detalhe, [this] { DetalheSelectionChange(); });
+    DetalheView_->SetSelectionHandler([this] { DetalheGesture_->SelectionMoved(); });
 
     Column->addWidget(Panel1);
     Column->addWidget(Lista);
@@ -146,15 +155,20 @@ void TBuscaCodigo::BuildLayout() {
         Before = Link;
     }
     setTabOrder(Before, bProcura);
-    setTabOrder(bProcura, bOK);
+    setTabOrder(bProcura, bAtivaDicionario);
+    setTabOrder(bAtivaDicionario, bOK);
     setTabOrder(bOK, Lista);
     setTabOrder(Lista, Detalhe);
     cbChave->setFocus();
 
-    cbChave->installEventFilter(this);
-    cbChave->lineEdit()->installEventFilter(this);
-    cbChave->view()->installEventFilter(this);
-    Lista->installEventFilter(this);
+    for (QObject* Watched : std::initializer_list<QObject*>{
+             cbChave, cbChave->lineEdit(), cbChave->view(), cbChave->view()->viewport(), Lista,
+             Lista->viewport(),
+             Detalhe->viewport(), bAtivaDicionario})
+        Watched->installEventFilter(this);
+    BuildCopyActions();
+    BuildShortcuts();
+    setMinimumWidth(kMinimumWidth);
 
     connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
     connect(bOK, &QPushButton::clicked, this, &QWidget::close);
@@ -201,31 +215,4 @@ void TBuscaCodigo::FinishOpening() {
 void TBuscaCodigo::FormShow() {
     DetalheView_->SetTabStops(
         std::vector<int>(std::begin(kTabStopsInPoints), std::end(kTabStopsInPoints)));
-}
-
-bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == Label3 && Event->type() == QEvent::MouseButtonDblClick) {
-        Label3DblClick();
-        return true;
-    }
-    if (Event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(Watched, Event);
-    const int Key = static_cast<QKeyEvent*>(Event)->key();
-    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
-        return QMainWindow::eventFilter(Watched, Event);
-    // One Enter starts exactly one search: in the search box, whether its list is open or not and
-    // whatever modifier is held, and in the result list.
-    if (Watched == cbChave->view()) {
-        const QModelIndex Picked = cbChave->view()->currentIndex();
-        if (Picked.isValid())
-            cbChave->setEditText(Picked.data().toString());
-        cbChaveKeyPress();
-        cbChave->hidePopup();
-        return true;
-    }
-    if (Watched == cbChave || Watched == cbChave->lineEdit() || Watched == Lista) {
-        bProcuraClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(Watched, Event);
 }

@@ -2,7 +2,9 @@
 
 #include "search/Search.h"
 #include "window/QtRichView.h"
+#include "window/SearchHistory.h"
 #include "window/UbuscaState.h"
+#include "window/Zoom.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -10,21 +12,31 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
+class QAbstractItemModel;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QListView;
 class TResultListModel;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class QWheelEvent;
 class TOfferBar;
+class TSelectionGesture;
 
 // The main window: the search box, the count, the result list and the entry view. The data set is
 // opened while the window is built, for lookups where it can be (OpenDataSet); the whole dictionary,
 // which the dictionary list and the offers need, is loaded right after the window's first paint,
 // so that the window appears without waiting for it. The handlers carry the names of the events
 // they answer.
+//
+// Beside the searches, the window keeps what a user who looks up codes all day needs: copying the
+// shown code (alone or with its title) and the entry, a selection in the entry searched once the
+// user has finished it, keys back to the search box and into the list, the searches of this run
+// in the search box's list, and a zoom of the list and the entry view.
 class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
   public:
     // Builds the window and opens the data set named by Arguments (the command line without the
@@ -94,4 +106,35 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     bool Painted_ = false;
     // The search that runs found nothing: offers follow it.
     bool NothingFound_ = false;
+
+    // The conveniences (BuscaCodigoKeys.cpp, BuscaCodigoCopy.cpp).
+    QAction* aCopiaCodigo = nullptr;
+    QAction* aCopiaCodigoTitulo = nullptr;
+    QAction* aCopiaEntrada = nullptr;
+    QAction* aCopiaSelecao = nullptr;
+    TSelectionGesture* DetalheGesture_ = nullptr;
+    // What the search box's completer completes outside the dictionary mode: nothing.
+    QAbstractItemModel* NothingToComplete_ = nullptr;
+    TSearchHistory History_;
+    TZoom Zoom_;
+
+    void BuildCopyActions();
+    void BuildShortcuts();
+    // Puts the code of the line selected in Lista on the clipboard, with its title when asked.
+    void CopyListedCode(bool WithTitle);
+    void CopyEntry();
+    // Escape, Ctrl+L, F3: the search box, its text selected.
+    void FocusSearchBox();
+    // Down or Page Down in the search box: the list, its first line chosen.
+    void FocusFirstLine();
+    // The search box's list outside the dictionary mode: this run's searches.
+    void ShowHistory();
+    // The dictionary button's tooltip: Tip and the button's key.
+    void SetDictionaryTip(const QString& Tip);
+    // The search of the history's row Index, chosen in the open list: run it.
+    void HistoryChosen(int Index);
+    void ApplyZoom();
+    bool SearchBoxKeyPressed(QObject* Watched, const QKeyEvent& Key);
+    bool ListKeyPressed(const QKeyEvent& Key);
+    bool WheelTurned(const QWheelEvent& Wheel);
 };

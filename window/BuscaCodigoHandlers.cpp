@@ -18,6 +18,9 @@
 
 void TBuscaCodigo::bProcuraClick() {
     RunGuarded(this, [this] {
+        History_.Add(cbChave->currentText());
+        if (!State_.DictionaryShown)
+            ShowHistory();
         const std::string Typed = ToCp1252(cbChave->currentText());
         try {
             RunSearch(State_.DataSet, Typed, State_.Result, *this);

@@ -24,12 +24,6 @@ QIcon IconOf(const char* const* Xpm) {
 QIcon SearchPicture() {
     return IconOf(kSearchPicture);
 }
-QIcon ClosedBookPicture() {
-    return IconOf(kClosedBookPicture);
-}
-QIcon OpenBookPicture() {
-    return IconOf(kOpenBookPicture);
-}
 QIcon ClosePicture() {
     return IconOf(kClosePicture);
 }

@@ -2,7 +2,9 @@
 
 #include <QIcon>
 
-// The button pictures: the normal image and, for the disabled state, the greyed one.
+// The button pictures. The search and close pictures are 16-pixel bitmaps with a greyed image for
+// the disabled state; the two book pictures are drawn at each size a screen scale asks for
+// (BookPictures.cpp).
 QIcon SearchPicture();
 QIcon ClosedBookPicture();
 QIcon OpenBookPicture();

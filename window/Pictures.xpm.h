@@ -32,58 +32,6 @@ inline const char* const kSearchPicture[] = {
     ".............kk..............GG."
 };
 
-inline const char* const kClosedBookPicture[] = {
-    "32 16 6 1",
-    ". c #808000",
-    "b c #000080",
-    "B c #0000FF",
-    "w c #FFFFFF",
-    "G c #808080",
-    "L c #E0E0E0",
-    "................................",
-    ".........bb..............GG.....",
-    "........bBBb............GGGG....",
-    ".......bBBBBb..........GGGGGG...",
-    "......bBBBBBBb........GGGGGGGG..",
-    ".....bBBBBBBBBb......GGGGGGGGGG.",
-    "....bBBBBBBBBBbw....GGGGGGGGGGGL",
-    "...bBBBBBBBBBbww...GGGGGGGGGGGLL",
-    "..bBBBBBBBBBbww...GGGGGGGGGGGLL.",
-    ".bBBBBBBBBBbww...GGGGGGGGGGGLL..",
-    ".bBBBBBBBBbww....GGGGGGGGGGLL...",
-    "..bBBBBBBbww......GGGGGGGGLL....",
-    "...bBBBBbww........GGGGGGLL.....",
-    "....bBBbww..........GGGGLL......",
-    ".....bbww............GGLL.......",
-    "......ww..............LL........"
-};
-
-inline const char* const kOpenBookPicture[] = {
-    "32 16 6 1",
-    ". c #808000",
-    "k c #000000",
-    "w c #FFFFFF",
-    "b c #0000FF",
-    "G c #808080",
-    "L c #E0E0E0",
-    "................................",
-    "................................",
-    "..kkkk....kkkk....GGGG....GGGG..",
-    ".kwwwwk..kwwwwk..GLLLLG..GLLLLG.",
-    ".kwwwwwkkwwwwwk..GLLLLLGGLLLLLG.",
-    ".kwkkwwwkwwkkwk..GLGGLLLGLLGGLG.",
-    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
-    ".kwkkkwwkwkkkwk..GLGGGLLGLGGGLG.",
-    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
-    ".kwkkwwwkwwkkwk..GLGGLLLGLLGGLG.",
-    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
-    ".kwwwwwwkwwwwwk..GLLLLLLGLLLLLG.",
-    ".kkkkkkkkkkkkkk..GGGGGGGGGGGGGG.",
-    ".bbbbbbbkbbbbbb..GGGGGGGGGGGGGG.",
-    "..bbbbbbbbbbbb....GGGGGGGGGGGG..",
-    "................................"
-};
-
 inline const char* const kClosePicture[] = {
     "32 16 4 1",
     ". c #808000",

@@ -7,12 +7,24 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kPointsPerInch = 72.0;
 
 QString ToQString(std::u32string_view Text) {
     return QString::fromUcs4(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// Size, set at zoom From, at zoom To; rounded to a hundredth of a point so that zooming back gives
+// the size that was set.
+double Rezoomed(double Size, double From, double To) {
+    return std::round(Size / From * 100) / 100 * To;
+}
+
+void RezoomFormat(QTextCharFormat& Format, double From, double To) {
+    if (Format.hasProperty(QTextFormat::FontPointSize))
+        Format.setFontPointSize(Rezoomed(Format.fontPointSize(), From, To));
 }
 } // namespace
 
@@ -81,7 +93,7 @@ void QtRichView::SetSelectionStyle(TTextStyle Style) {
 
 void QtRichView::SetSelectionSize(int Points) {
     QTextCharFormat Change;
-    Change.setFontPointSize(Points);
+    Change.setFontPointSize(Points * Zoom_);
     ChangeFormat(Change);
 }
 
@@ -141,7 +153,7 @@ void QtRichView::ReplaceSelection(std::u32string_view Text) {
 void QtRichView::SetTabStops(const std::vector<int>& Points) {
     TabStops_ = Points;
     QList<QTextOption::Tab> Tabs;
-    const double PixelsPerPoint = Edit_.logicalDpiX() / kPointsPerInch;
+    const double PixelsPerPoint = Edit_.logicalDpiX() / kPointsPerInch * Zoom_;
     for (const int Point : Points)
         Tabs.append(QTextOption::Tab(Point * PixelsPerPoint, QTextOption::LeftTab));
     QTextCursor Cursor(Edit_.document());
@@ -155,4 +167,40 @@ void QtRichView::SetTabStops(const std::vector<int>& Points) {
 
 void QtRichView::SetFocus() {
     Edit_.setFocus();
+}
+
+void QtRichView::SetZoom(double Factor) {
+    const double From = Zoom_;
+    Zoom_ = Factor;
+    RezoomFormat(Insertion_, From, Factor);
+    // Read every run first: changing a run's format may merge it with its neighbours.
+    struct TRun {
+        int Start;
+        int Length;
+        QTextCharFormat Format;
+    };
+    std::vector<TRun> Runs;
+    std::vector<std::pair<int, QTextCharFormat>> Paragraphs;
+    for (QTextBlock Block = Edit_.document()->begin(); Block.isValid(); Block = Block.next()) {
+        Paragraphs.emplace_back(Block.position(), Block.charFormat());
+        for (auto Piece = Block.begin(); !Piece.atEnd(); ++Piece)
+            Runs.push_back({Piece.fragment().position(), Piece.fragment().length(),
+                            Piece.fragment().charFormat()});
+    }
+    QTextCursor Cursor(Edit_.document());
+    Cursor.beginEditBlock();
+    for (auto& [Start, Format] : Paragraphs) {
+        RezoomFormat(Format, From, Factor);
+        Cursor.setPosition(Start);
+        Cursor.setBlockCharFormat(Format);
+    }
+    for (TRun& Run : Runs) {
+        RezoomFormat(Run.Format, From, Factor);
+        Cursor.setPosition(Run.Start);
+        Cursor.setPosition(Run.Start + Run.Length, QTextCursor::KeepAnchor);
+        Cursor.setCharFormat(Run.Format);
+    }
+    Cursor.endEditBlock();
+    if (!TabStops_.empty())
+        SetTabStops(TabStops_);
 }

@@ -30,6 +30,11 @@ class QtRichView : public RichView {
     void SetTabStops(const std::vector<int>& Points) override;
     void SetFocus() override;
 
+    // Scales the text, the sizes set from now on and the tab stops by Factor (1: the sizes as set),
+    // keeping each character's size relative to the others, so that braces still join and columns
+    // still align.
+    void SetZoom(double Factor);
+
   private:
     int TextLength() const;
     void Select(int Start, int Length);
@@ -39,5 +44,6 @@ class QtRichView : public RichView {
     QTextEdit& Edit_;
     QTextCharFormat Insertion_;
     std::vector<int> TabStops_;
+    double Zoom_ = 1;
     std::pair<int, int> Reported_{0, 0};
 };

@@ -45,8 +45,9 @@ void TResultListModel::Show() {
 }
 
 int TResultListModel::WidestLine(const QFont& Font) const {
-    if (Widest_ >= 0)
+    if (Widest_ >= 0 && Font == WidestIn_)
         return Widest_;
+    WidestIn_ = Font;
     const QFontMetrics Metrics(Font);
     std::array<int, 256> Advance{};
     for (int Byte = 0; Byte < 256; ++Byte)

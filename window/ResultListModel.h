@@ -29,13 +29,14 @@ class TResultListModel : public QAbstractListModel {
     // The line of Row (Windows-1252).
     const std::string& Line(int Row) const { return Lines_[static_cast<size_t>(Row)]; }
 
-    // The width of the widest line in Font's metrics, measured once per listing.
+    // The width of the widest line in Font's metrics, measured once per listing and font.
     int WidestLine(const QFont& Font) const;
 
   private:
     std::vector<std::string> Lines_;
     size_t Shown_ = 0;
     mutable int Widest_ = -1;
+    mutable QFont WidestIn_;
 };
 
 // Draws the lines as the platform's list does; every row has one size (the list asks the first row

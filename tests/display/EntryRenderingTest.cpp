@@ -83,6 +83,20 @@ TEST(EntryRendering, TitleStartsAfterTheResultLinesCode) {
     EXPECT_EQ(CodeOfResultLine("").BlankAt, 0u);
 }
 
+// What a copy of "code and title" takes from a list line: the title without the lining-up blanks.
+TEST(EntryRendering, TitleOfAResultLine) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {" A00.0    Febre tifoide", "Febre tifoide"},
+        {" A01       Febres", "Febres"},
+        {" U07.10   T\xedtulo  com dois brancos", "T\xedtulo  com dois brancos"},
+        {"       Sem c\xf3" "digo", "Sem c\xf3" "digo"},
+        {" A00", "A00"},
+        {"", ""},
+    };
+    for (const auto& [Line, Title] : Cases)
+        EXPECT_EQ(TitleOfResultLine(Line), Title) << Line;
+}
+
 TEST(EntryRendering, FlagsOfARendering) {
     struct Case {
         const char* Record;

@@ -1,126 +1,20 @@
 // The main window driven as a user drives it, on a data set the real builder made.
 
-#include "window/BuscaCodigo.h"
-#include "indexer/RecordSourceBuild.h"
-#include "support/Fixture.h"
+#include "WindowDriver.h"
 #include "support/HostileDataSets.h"
 #include "window/Program.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTextBlock>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <QTimer>
-#include <QToolButton>
 
-#include <filesystem>
-#include <memory>
-
-namespace {
-
-const char* const kSource = "A00 C\xC3\xB3lera|Nota: ver A01.|a@<@|b@#@comum|c@>@\\exclu\xC3\xAD"
-                            "do (B00)\n"
-                            "A01 Febres tif\xC3\xB3ide e paratif\xC3\xB3ide|x@1@meio\tdir|y@2@\n"
-                            "A01.0 Febre tif\xC3\xB3ide\n"
-                            "AB Curto\n";
-
-// Dismisses the next modal message box as soon as it opens, while it lives, and keeps what the
-// box showed.
-class BoxCatcher {
-  public:
-    BoxCatcher() {
-        QObject::connect(&Poll, &QTimer::timeout, [this] {
-            auto* Open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (Open == nullptr)
-                return;
-            Title = Open->windowTitle();
-            Text = Open->text();
-            Icon = Open->icon();
-            Shown = true;
-            Open->accept();
-            Poll.stop();
-        });
-        Poll.start(10);
-    }
-
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    bool Shown = false;
-
-  private:
-    QTimer Poll;
-};
-
-} // namespace
-
-class TestBuscaCodigo : public QObject {
+class TestBuscaCodigo : public QObject, protected TWindowDriver {
     Q_OBJECT
 
-  private:
-    std::unique_ptr<TempDir> Dir;
-    std::unique_ptr<TBuscaCodigo> Window;
-
-    template <typename T> T* Control(const char* Name) {
-        T* Found = Window->findChild<T*>(QString::fromLatin1(Name));
-        if (Found == nullptr)
-            qFatal("no control %s", Name);
-        return Found;
-    }
-    QComboBox* cbChave() { return Control<QComboBox>("cbChave"); }
-    QListView* Lista() { return Control<QListView>("Lista"); }
-    int ListedCount() { return Lista()->model()->rowCount(); }
-    QTextEdit* Detalhe() { return Control<QTextEdit>("Detalhe"); }
-    QLabel* Label3() { return Control<QLabel>("Label3"); }
-    QLabel* Label4() { return Control<QLabel>("Label4"); }
-    QToolButton* bAtivaDicionario() { return Control<QToolButton>("bAtivaDicionario"); }
-
-    void OpenWindow() {
-        Window = std::make_unique<TBuscaCodigo>(
-            QStringList{QString::fromStdString(Dir->Path("cid.dic"))});
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
-    }
-
-    void Search(const QString& Typed) {
-        cbChave()->setEditText(Typed);
-        QTest::keyClick(cbChave()->lineEdit(), Qt::Key_Return);
-    }
-
-    QStringList ListedLines() {
-        QStringList Lines;
-        for (int Row = 0; Row < ListedCount(); ++Row)
-            Lines << Lista()->model()->index(Row, 0).data().toString();
-        return Lines;
-    }
-
-    QTextCharFormat FormatAt(int Position) {
-        QTextCursor Cursor(Detalhe()->document());
-        Cursor.setPosition(Position + 1);
-        return Cursor.charFormat();
-    }
-
   private slots:
-    void init() {
-        Dir = std::make_unique<TempDir>();
-        WriteFile(Dir->Path("s.fonte"), kSource);
-        BuildFromRecordSource(Dir->Path("s.fonte"), Dir->Path("cid.dic"), StandardVariants());
-        OpenWindow();
-    }
+    void init() { OpenOnNewDataSet(); }
 
-    void cleanup() {
-        Window.reset();
-        Dir.reset();
-    }
+    void cleanup() { CloseAll(); }
 
     void StateAtStart() {
         QCOMPARE(
@@ -139,7 +33,7 @@ class TestBuscaCodigo : public QObject {
         QCOMPARE(Control<QLabel>("Label5")->text(), QStringLiteral("Descri\u00E7\u00E3o:"));
         QCOMPARE(Control<QPushButton>("bProcura")->text(), QStringLiteral("&Procurar"));
         QCOMPARE(Control<QPushButton>("bOK")->text(), QStringLiteral("&Sair"));
-        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir dicion\u00E1rio"));
+        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir dicion\u00E1rio (Alt+D)"));
         QVERIFY(!Control<QToolButton>("SalvaGlyph1")->isVisible());
         const QList<QTextOption::Tab> Tabs =
             Detalhe()->document()->begin().blockFormat().tabPositions();
@@ -279,22 +173,16 @@ class TestBuscaCodigo : public QObject {
         QSignalSpy Resets(Lista()->model(), &QAbstractItemModel::modelReset);
         Search(QStringLiteral("colera"));
         QCOMPARE(Resets.count(), 1);
-        QTextCursor Cursor(Detalhe()->document());
         Detalhe()->setPlainText(QStringLiteral("Febre"));
-        Cursor.setPosition(0);
-        Cursor.setPosition(5, QTextCursor::KeepAnchor);
-        Detalhe()->setTextCursor(Cursor);
+        SelectByKeyboard(0, 5);
+        QTest::qWait(20);
         QCOMPARE(Resets.count(), 1);
 
         QTest::keyClick(Lista(), Qt::Key_Down);
         QCOMPARE(Resets.count(), 1);
-        const QString Text = Detalhe()->document()->toRawText();
-        const int Word = Text.indexOf(QStringLiteral("comum"));
-        QTextCursor Select(Detalhe()->document());
-        Select.setPosition(Word);
-        Select.setPosition(Word + 5, QTextCursor::KeepAnchor);
-        Detalhe()->setTextCursor(Select);
-        QCOMPARE(Resets.count(), 2);
+        const int Word = Detalhe()->document()->toRawText().indexOf(QStringLiteral("comum"));
+        SelectByKeyboard(Word, 5);
+        QTRY_COMPARE(Resets.count(), 2);
         QCOMPARE(cbChave()->currentText(), QStringLiteral("comum"));
         QCOMPARE(ListedLines(), QStringList{QStringLiteral(" A00       C\u00F3lera")});
     }
@@ -330,7 +218,7 @@ class TestBuscaCodigo : public QObject {
     void DictionaryModeCycle() {
         cbChave()->setEditText(QStringLiteral("digitado"));
         QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
-        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Fechar dicion\u00E1rio"));
+        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Fechar dicion\u00E1rio (Alt+D)"));
         QVERIFY(cbChave()->view()->isVisible());
         QCOMPARE(cbChave()->currentText(), QStringLiteral("digitado"));
         QStringList Items;
@@ -344,7 +232,7 @@ class TestBuscaCodigo : public QObject {
         cbChave()->hidePopup();
 
         QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
-        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir Dicion\u00E1rio"));
+        QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir Dicion\u00E1rio (Alt+D)"));
         QCOMPARE(cbChave()->count(), 0);
         QCOMPARE(cbChave()->currentText(), QStringLiteral("digitado"));
         QCOMPARE(bAtivaDicionario()->icon().cacheKey(),

@@ -1,4 +1,5 @@
-// The dictionary list mode: the search box's drop-down list holds every dictionary word.
+// The search box's drop-down list: the searches of this run, or, in the dictionary list mode,
+// every dictionary word.
 
 #include "dataset/DataSetOpening.h"
 #include "window/BuscaCodigo.h"
@@ -6,7 +7,9 @@
 #include "window/MessageBoxes.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QListView>
+#include <QStringListModel>
 #include <QToolButton>
 
 #include <algorithm>
@@ -29,14 +32,13 @@ void TBuscaCodigo::bAtivaDicionarioClick() {
         const QString Typed = cbChave->currentText();
         if (State_.DictionaryShown) {
             State_.DictionaryShown = false;
-            bAtivaDicionario->setToolTip(QStringLiteral("Abrir Dicion\u00E1rio"));
-            cbChave->clear();
-            cbChave->setEditText(Typed);
+            SetDictionaryTip(QStringLiteral("Abrir Dicion\u00E1rio"));
+            ShowHistory();
             bAtivaDicionario->setIcon(SalvaGlyph1->icon());
             return;
         }
         State_.DictionaryShown = true;
-        bAtivaDicionario->setToolTip(QStringLiteral("Fechar dicion\u00E1rio"));
+        SetDictionaryTip(QStringLiteral("Fechar dicion\u00E1rio"));
         // The header's count bounds the list, and so do the words the table holds: a header that
         // declares more words than the file has must not make the list read empty positions.
         const TWordIndex& Dictionary = State_.DataSet.Dictionary;
@@ -45,10 +47,36 @@ void TBuscaCodigo::bAtivaDicionarioClick() {
         Words.reserve(std::max(Listed, 0));
         for (int32_t Position = 1; Position <= Listed; ++Position)
             Words.append(FromCp1252(ListedWord(Dictionary.At(Position).Word)));
+        cbChave->clear();
         cbChave->addItems(Words);
+        // Typing completes a dictionary word, as it always has in this mode.
+        cbChave->completer()->setModel(cbChave->model());
         cbChave->setCurrentIndex(-1);
         cbChave->setEditText(Typed);
         bAtivaDicionario->setIcon(SalvaGlyph2->icon());
         cbChave->showPopup();
     });
+}
+
+void TBuscaCodigo::SetDictionaryTip(const QString& Tip) {
+    bAtivaDicionario->setToolTip(
+        Tip + QStringLiteral(" (") +
+        bAtivaDicionario->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+}
+
+void TBuscaCodigo::ShowHistory() {
+    const QString Typed = cbChave->currentText();
+    cbChave->clear();
+    cbChave->addItems(History_.Searches());
+    // A search of this run never completes what is typed: Enter searches what the box shows.
+    cbChave->completer()->setModel(NothingToComplete_);
+    cbChave->setCurrentIndex(-1);
+    cbChave->setEditText(Typed);
+}
+
+void TBuscaCodigo::HistoryChosen(int Index) {
+    const QString Chosen = cbChave->itemText(Index);
+    cbChave->hidePopup();
+    cbChave->setEditText(Chosen);
+    bProcuraClick();
 }

@@ -1,0 +1,74 @@
+// Copying what the window shows: the chosen entry's code, alone or with its title, from the result
+// list and the code label; the entry, or the selected part of it, from the entry view.
+
+#include "display/EntryRendering.h"
+#include "window/BuscaCodigo.h"
+#include "window/Cp1252Text.h"
+#include "window/ResultListModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListView>
+#include <QTextEdit>
+
+namespace {
+QAction* CopyAction(QWidget* Parent, const char* Name, const QString& Text,
+                    const QKeySequence& Key = {}) {
+    auto* Action = new QAction(Text, Parent);
+    Action->setObjectName(QString::fromLatin1(Name));
+    Action->setShortcut(Key);
+    // The key acts where the action's widget has the focus.
+    Action->setShortcutContext(Qt::WidgetShortcut);
+    return Action;
+}
+} // namespace
+
+void TBuscaCodigo::BuildCopyActions() {
+    aCopiaCodigo = CopyAction(this, "aCopiaCodigo", QStringLiteral("Copiar c\u00F3digo"),
+                              QKeySequence::Copy);
+    aCopiaCodigoTitulo =
+        CopyAction(this, "aCopiaCodigoTitulo", QStringLiteral("Copiar c\u00F3digo e t\u00EDtulo"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(aCopiaCodigo, &QAction::triggered, this, [this] { CopyListedCode(false); });
+    connect(aCopiaCodigoTitulo, &QAction::triggered, this, [this] { CopyListedCode(true); });
+    for (QWidget* Shown : {static_cast<QWidget*>(Lista), static_cast<QWidget*>(Label3)}) {
+        Shown->addActions({aCopiaCodigo, aCopiaCodigoTitulo});
+        Shown->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    // A click gives the code label the focus, so that the copy keys reach it.
+    Label3->setFocusPolicy(Qt::ClickFocus);
+
+    aCopiaEntrada = CopyAction(this, "aCopiaEntrada", QStringLiteral("Copiar entrada"));
+    aCopiaSelecao = CopyAction(this, "aCopiaSelecao", QStringLiteral("Copiar sele\u00E7\u00E3o"),
+                               QKeySequence::Copy);
+    aCopiaSelecao->setEnabled(false);
+    connect(aCopiaEntrada, &QAction::triggered, this, &TBuscaCodigo::CopyEntry);
+    connect(aCopiaSelecao, &QAction::triggered, Detalhe, &QTextEdit::copy);
+    connect(Detalhe, &QTextEdit::copyAvailable, aCopiaSelecao, &QAction::setEnabled);
+    Detalhe->addActions({aCopiaEntrada, aCopiaSelecao});
+    Detalhe->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TBuscaCodigo::CopyListedCode(bool WithTitle) {
+    const QModelIndex Current = Lista->currentIndex();
+    if (!Current.isValid() || !Lista->selectionModel()->isSelected(Current))
+        return;
+    const std::string& Line = Linhas->Line(Current.row());
+    std::string Copied = CodeOfResultLine(Line).Code;
+    if (WithTitle) {
+        const std::string_view Title = TitleOfResultLine(Line);
+        if (!Copied.empty() && !Title.empty())
+            Copied += ' ';
+        Copied += Title;
+    }
+    if (!Copied.empty())
+        QApplication::clipboard()->setText(FromCp1252(Copied));
+}
+
+void TBuscaCodigo::CopyEntry() {
+    const QString Entry = Detalhe->toPlainText();
+    if (!Entry.isEmpty())
+        QApplication::clipboard()->setText(Entry);
+}

@@ -1,0 +1,185 @@
+// The keyboard and the mouse wheel: Enter, the keys back to the search box and into the list, the
+// zoom of the list and the entry view.
+
+#include "window/BuscaCodigo.h"
+#include "window/ResultListModel.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+// The result list's font and height at the text's own size.
+constexpr double kListPoints = 9;
+constexpr int kListHeight = 124;
+
+bool IsEnter(const QKeyEvent& Key) {
+    return Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter;
+}
+
+// A key that types a character, with no Ctrl, Alt or Meta held.
+bool TypesText(const QKeyEvent& Key) {
+    const Qt::KeyboardModifiers Commands =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (Key.modifiers() & Commands) == Qt::NoModifier && !Key.text().isEmpty() &&
+           Key.text().front().isPrint();
+}
+} // namespace
+
+void TBuscaCodigo::BuildShortcuts() {
+    const auto Shortcut = [this](const QKeySequence& Key, void (TBuscaCodigo::*Handler)()) {
+        connect(new QShortcut(Key, this), &QShortcut::activated, this, Handler);
+    };
+    for (const QKeySequence& Key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_L),
+                                    QKeySequence(Qt::Key_F3)})
+        Shortcut(Key, &TBuscaCodigo::FocusSearchBox);
+    const auto Zoom = [this](bool (TZoom::*Step)()) {
+        return [this, Step] {
+            if ((Zoom_.*Step)())
+                ApplyZoom();
+        };
+    };
+    for (const QKeySequence& Key : {QKeySequence(QKeySequence::ZoomIn),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        connect(new QShortcut(Key, this), &QShortcut::activated, this, Zoom(&TZoom::In));
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
+            Zoom(&TZoom::Out));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            Zoom(&TZoom::Reset));
+}
+
+void TBuscaCodigo::FocusSearchBox() {
+    cbChave->setFocus(Qt::ShortcutFocusReason);
+    cbChave->lineEdit()->selectAll();
+}
+
+void TBuscaCodigo::FocusFirstLine() {
+    if (Linhas->rowCount() == 0)
+        return;
+    Lista->setFocus(Qt::OtherFocusReason);
+    Lista->setCurrentIndex(Linhas->index(0));
+}
+
+void TBuscaCodigo::ApplyZoom() {
+    const double Factor = Zoom_.Factor();
+    QFont ListFont = Lista->font();
+    ListFont.setPointSizeF(kListPoints * Factor);
+    Lista->setFont(ListFont);
+    Lista->setFixedHeight(qRound(kListHeight * Factor));
+    DetalheView_->SetZoom(Factor);
+}
+
+bool TBuscaCodigo::WheelTurned(const QWheelEvent& Wheel) {
+    if (!Wheel.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    const int Turned = Wheel.angleDelta().y();
+    if (Turned != 0 && (Turned > 0 ? Zoom_.In() : Zoom_.Out()))
+        ApplyZoom();
+    // The views' own Ctrl+wheel would scale one of them alone.
+    return true;
+}
+
+bool TBuscaCodigo::SearchBoxKeyPressed(QObject* Watched, const QKeyEvent& Key) {
+    // One Enter starts exactly one search: in the search box, whether its list is open or not and
+    // whatever modifier is held.
+    if (IsEnter(Key)) {
+        if (Watched == cbChave->view()) {
+            const QModelIndex Picked = cbChave->view()->currentIndex();
+            if (Picked.isValid())
+                cbChave->setEditText(Picked.data().toString());
+            cbChaveKeyPress();
+            cbChave->hidePopup();
+        } else {
+            bProcuraClick();
+        }
+        return true;
+    }
+    if (Watched == cbChave->view() || State_.DictionaryShown ||
+        Key.modifiers().testFlag(Qt::AltModifier))
+        return false;
+    // Outside the dictionary mode the keys that would step through the list's items go to the
+    // result list instead; a search is run from the list only by choosing it.
+    switch (Key.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        FocusFirstLine();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TBuscaCodigo::ListKeyPressed(const QKeyEvent& Key) {
+    if (IsEnter(Key)) {
+        bProcuraClick();
+        return true;
+    }
+    if (TypesText(Key)) {
+        cbChave->setFocus(Qt::OtherFocusReason);
+        cbChave->lineEdit()->end(false);
+        cbChave->lineEdit()->insert(Key.text());
+        return true;
+    }
+    // A list just filled has no current line; End and Page Down move from its first line, as the
+    // other keys already start there.
+    if ((Key.key() == Qt::Key_End || Key.key() == Qt::Key_PageDown) &&
+        !Lista->currentIndex().isValid() && Linhas->rowCount() > 0)
+        Lista->selectionModel()->setCurrentIndex(Linhas->index(0), QItemSelectionModel::NoUpdate);
+    return false;
+}
+
+bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::MouseButtonRelease:
+        // A search of this run chosen with the mouse: the box's own handling would also choose an
+        // item whenever the typed text matches one as the box loses the focus.
+        if (Watched == cbChave->view()->viewport() && !State_.DictionaryShown) {
+            const QModelIndex Chosen = cbChave->view()->indexAt(
+                static_cast<const QMouseEvent&>(*Event).position().toPoint());
+            if (Chosen.isValid())
+                HistoryChosen(Chosen.row());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (Watched == Label3) {
+            Label3DblClick();
+            return true;
+        }
+        break;
+    case QEvent::Wheel:
+        if ((Watched == Lista->viewport() || Watched == Detalhe->viewport()) &&
+            WheelTurned(static_cast<const QWheelEvent&>(*Event)))
+            return true;
+        // The wheel would step through the searches of this run and run each of them.
+        if (Watched == cbChave && !State_.DictionaryShown)
+            return true;
+        break;
+    case QEvent::KeyPress: {
+        const auto& Key = static_cast<const QKeyEvent&>(*Event);
+        if (Watched == Lista && ListKeyPressed(Key))
+            return true;
+        if ((Watched == cbChave || Watched == cbChave->lineEdit() || Watched == cbChave->view()) &&
+            SearchBoxKeyPressed(Watched, Key))
+            return true;
+        if (Watched == bAtivaDicionario && IsEnter(Key)) {
+            bAtivaDicionario->click();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
