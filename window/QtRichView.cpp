@@ -101,6 +101,21 @@ void QtRichView::SetSelectionFont(const std::string& FontName) {
     QTextCharFormat Change;
     Change.setFontFamilies({QString::fromStdString(FontName)});
     ChangeFormat(Change);
+    if (Edit_.textCursor().hasSelection() && Change.fontFamilies() != Insertion_.fontFamilies())
+        OverlapNeighbours();
+}
+
+void QtRichView::OverlapNeighbours() {
+    // On a scaled screen a line's height falls between device pixels, and pieces drawn on
+    // consecutive lines would meet in a half-covered pixel: a faint notch. One device pixel of
+    // overlap closes it; unscaled, the pieces meet exactly and the lines keep their height.
+    const double Ratio = Edit_.devicePixelRatioF();
+    if (Ratio <= 1)
+        return;
+    QTextCursor Cursor = Edit_.textCursor();
+    QTextBlockFormat Paragraph = Cursor.blockFormat();
+    Paragraph.setLineHeight(-1 / Ratio, QTextBlockFormat::LineDistanceHeight);
+    Cursor.setBlockFormat(Paragraph);
 }
 
 int QtRichView::FindText(std::u32string_view Text, int Start, int Length) const {

@@ -40,6 +40,8 @@ class QtRichView : public RichView {
     void Select(int Start, int Length);
     void ChangeFormat(const QTextCharFormat& Change);
     void ReportIfMoved();
+    // Lets the selection's paragraph overlap the next by a device pixel on a scaled screen.
+    void OverlapNeighbours();
 
     QTextEdit& Edit_;
     QTextCharFormat Insertion_;

@@ -3,6 +3,9 @@
 
 #include "WindowDriver.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAction>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -368,6 +371,52 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QCOMPARE(FirstTab(), Tab);
         QTest::keyClick(Window.get(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(FormatAt(0).fontPointSize(), 9.0);
+    }
+
+    // On a scaled screen (run with QT_SCALE_FACTOR) the pieces of a brace join: down the stem,
+    // from the middle of its first row to the middle of its last, no pixel is lighter than the
+    // stem is along most of its length.
+    void BracesJoinWithoutNotches() {
+        if (Detalhe()->devicePixelRatioF() == 1)
+            QSKIP("pieces meet exactly on an unscaled screen; ctest runs this at 1.5x and 2x");
+        ShowFirstEntry(QStringLiteral("colera"));
+        const double Ratio = Detalhe()->devicePixelRatioF();
+        const QImage Shown = Detalhe()->viewport()->grab().toImage();
+        const auto DeviceRect = [&](int Position) {
+            QTextCursor Cursor(Detalhe()->document());
+            Cursor.setPosition(Position);
+            const QRect Caret = Detalhe()->cursorRect(Cursor);
+            return QRect(QPoint(qRound(Caret.left() * Ratio), qRound(Caret.top() * Ratio)),
+                         QPoint(qRound(Caret.right() * Ratio), qRound(Caret.bottom() * Ratio)));
+        };
+        const int Top = PositionOf(QString(QChar(0x23AB)));
+        const int Bottom = PositionOf(QString(QChar(0x23AD)));
+        QVERIFY(Top > 0 && Bottom > Top);
+        const QRect First = DeviceRect(Top);
+        const int FromY = First.center().y();
+        const int ToY = DeviceRect(Bottom).center().y();
+        const int Width = qRound(QFontMetricsF(FormatAt(Top).font()).horizontalAdvance(
+                                     QChar(0x23AB)) * Ratio);
+        int StemX = -1;
+        int Darkest = 256 * (ToY - FromY + 1);
+        for (int X = First.left(); X <= First.left() + Width; ++X) {
+            int Sum = 0;
+            for (int Y = FromY; Y <= ToY; ++Y)
+                Sum += qGray(Shown.pixel(X, Y));
+            if (Sum < Darkest) {
+                Darkest = Sum;
+                StemX = X;
+            }
+        }
+        std::vector<int> Stem;
+        for (int Y = FromY; Y <= ToY; ++Y)
+            Stem.push_back(qGray(Shown.pixel(StemX, Y)));
+        std::vector<int> Sorted = Stem;
+        std::nth_element(Sorted.begin(), Sorted.begin() + Sorted.size() / 2, Sorted.end());
+        const int Typical = Sorted[Sorted.size() / 2];
+        for (size_t Row = 0; Row < Stem.size(); ++Row)
+            QVERIFY2(Stem[Row] <= Typical + 8,
+                     qPrintable(QStringLiteral("notch at device row %1").arg(FromY + int(Row))));
     }
 
     // At its smallest the window still shows every control whole.
