@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,9 +15,14 @@
 extern char** environ;
 
 namespace {
-void Run(const std::vector<std::string>& Argv) {
+constexpr int kBatchQueries = 20000;
+
+// Runs Argv to its end, its output thrown away and its input read from Input when one is named.
+void Run(const std::vector<std::string>& Argv, const std::string& Input = {}) {
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
+    if (!Input.empty())
+        posix_spawn_file_actions_addopen(&Actions, 0, Input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> Arguments;
@@ -36,6 +42,16 @@ void RegisterProcess(const std::string& Name, std::vector<std::string> Argv) {
         for (auto _ : State)
             Run(Argv);
     })->UseRealTime();
+}
+
+// One-word queries, the dictionary's words taken in turn, one per line.
+std::string BatchQueries() {
+    const TWordIndex& Dictionary = OpenedFullDataSet().Dictionary;
+    const std::string Path = BenchFolder() + "/lote.txt";
+    std::ofstream Queries(Path, std::ios::binary);
+    for (int i = 0; i < kBatchQueries; ++i)
+        Queries << Dictionary.At(1 + i % Dictionary.Count()).Word << '\n';
+    return Path;
 }
 } // namespace
 
@@ -61,6 +77,15 @@ void RegisterProcessBenchmarks() {
     }
     RegisterProcess("grep -c -i febre over the text file",
                     {"grep", "-c", "-i", "febre", Dic.substr(0, Dic.size() - 4) + ".txt"});
+    benchmark::RegisterBenchmark(
+        "process/buscacid-consulta --lote, 20,000 one-word queries",
+        [Argv = std::vector<std::string>{BUSCACID_CONSULTA_PATH, "--dic", Dic, "--lote"},
+         Input = BatchQueries()](benchmark::State& State) {
+            for (auto _ : State)
+                Run(Argv, Input);
+            State.SetItemsProcessed(State.iterations() * kBatchQueries);
+        })
+        ->UseRealTime();
     RegisterProcess("window start-up to the first paint/buscacid",
                     {BUSCACID_FIRST_PAINT_PATH, "buscacid", Dic});
     RegisterProcess("window start-up to the first paint/minimal Qt Widgets window",
