@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+cmake -S . -B "${BUILD_DIR:-build}" -G Ninja -DBUSCACID_BENCH=ON
 bash scripts/build.sh
 exec "${BUILD_DIR:-build}/bench/buscacid_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"

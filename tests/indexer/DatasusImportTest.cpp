@@ -6,6 +6,7 @@
 #include "search/QueryText.h"
 #include "search/Search.h"
 #include "support/Fixture.h"
+#include "support/PublicTables.h"
 
 #include <gtest/gtest.h>
 
@@ -226,9 +227,7 @@ TEST(DatasusImport, SupplementAddsCodesInCodeOrder) {
 class FullClassification : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) +
-                                     "/CID-10-SUBCATEGORIAS.CSV"))
-            GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
+        REQUIRE_PUBLIC_TABLES();
         BuildFromDatasus(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Dir.Path("cid10n4a.dic"),
                          StandardVariants());
         ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid10n4a.dic")}), std::nullopt);

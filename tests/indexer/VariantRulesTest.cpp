@@ -11,6 +11,7 @@
 #include "search/QueryText.h"
 #include "search/Search.h"
 #include "support/Fixture.h"
+#include "support/PublicTables.h"
 
 #include <gtest/gtest.h>
 
@@ -346,8 +347,7 @@ TEST(IndexVariants, TypedFormsFindTheirEntries) {
 
 // On the full classification, when the public tables are here: what a clinician means.
 TEST(IndexVariants, FullClassificationFindsWhatAClinicianMeans) {
-    if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) + "/CID-10-SUBCATEGORIAS.CSV"))
-        GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
+    REQUIRE_PUBLIC_TABLES();
     TempDir Dir;
     BuildFromDatasus(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Dir.Path("cid.dic"),
                      StandardVariants());
@@ -395,8 +395,7 @@ TEST(IndexVariants, FullClassificationFindsWhatAClinicianMeans) {
 // at least one entry, and no more than 200 unless its line says "+amplo"; a word forms group has a
 // word that some title holds.
 TEST(IndexVariants, ProjectListsHoldAgainstThePublicTables) {
-    if (!std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) + "/CID-10-SUBCATEGORIAS.CSV"))
-        GTEST_SKIP() << "the public CID-10 tables are not at " << BUSCACID_DATASUS_DIR;
+    REQUIRE_PUBLIC_TABLES();
     TIndexVariants Variants = StandardVariants();
     for (TTerm& Term : Variants.Terms)
         Term.Checked = true;
