@@ -62,7 +62,7 @@ size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
     if (Descriptor_ < 0)
         throw InOutError(kFileNotOpen);
     if (Offset < 0)
-        throw InOutError(kNegativeSeek, {Path_});
+        RaiseDamagedData(kNegativeSeek, {Path_});
     auto* Bytes = static_cast<char*>(Buffer);
     size_t Done = 0;
     while (Done < Count) {

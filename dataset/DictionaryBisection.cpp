@@ -30,7 +30,7 @@ const char* TDictionaryBisection::BlockHolding(int64_t Pos) const {
         BlockStart_ = Start;
     }
     if (Pos - BlockStart_ >= static_cast<int64_t>(Block_.size()))
-        throw InOutError(kReadBeyondEndOfFile, {File_.Path()});
+        RaiseDamagedData(kReadBeyondEndOfFile, {File_.Path()});
     return Block_.data() + (Pos - BlockStart_);
 }
 

@@ -56,8 +56,19 @@ int InOutCodeOf(int Errno) {
     }
 }
 
+FileError::FileError(int Errno, TErrorPlace Place)
+    : InOutError(InOutCodeOf(Errno), std::move(Place)), Errno_(Errno) {}
+
 void RaiseSystemError(int Errno, const TErrorPlace& Place) {
-    throw InOutError(InOutCodeOf(Errno), Place);
+    throw FileError(Errno, Place);
+}
+
+void RaiseDamagedData(int Code, const TErrorPlace& Place) {
+    throw DamagedDataError(Code, Place);
+}
+
+std::string PlaceText(const TErrorPlace& Place) {
+    return Place.Line > 0 ? Place.File + ":" + std::to_string(Place.Line) : Place.File;
 }
 
 std::string ErrorBoxText(const std::string& Message) {
@@ -69,11 +80,7 @@ std::string ErrorBoxText(const std::string& Message) {
 std::string PlacedText(const std::exception& Error) {
     std::string Where;
     if (const auto* Placed = dynamic_cast<const PlacedError*>(&Error);
-        Placed != nullptr && !Placed->Place().File.empty()) {
-        Where = Placed->Place().File;
-        if (Placed->Place().Line > 0)
-            Where += ":" + std::to_string(Placed->Place().Line);
-        Where += ": ";
-    }
+        Placed != nullptr && !Placed->Place().File.empty())
+        Where = PlaceText(Placed->Place()) + ": ";
     return Where + Cp1252ToUtf8(ErrorBoxText(Error.what()));
 }

@@ -43,7 +43,9 @@ class PlacedError : public std::runtime_error {
     TErrorPlace Place_;
 };
 
-// An input/output error of the runtime's file services, carrying the runtime's message.
+// An input/output error of the runtime's file services, carrying the runtime's message. Raised as
+// such only for a file used before it was opened ("I/O error 103"); the two causes below are its
+// kinds.
 class InOutError : public PlacedError {
   public:
     explicit InOutError(int Code, TErrorPlace Place = {});
@@ -51,6 +53,24 @@ class InOutError : public PlacedError {
 
   private:
     int Code_;
+};
+
+// The system refused an operation on a file (open, read, write, status): the runtime's message for
+// the system's reason, which is kept. Raised by RaiseSystemError only.
+class FileError : public InOutError {
+  public:
+    FileError(int Errno, TErrorPlace Place);
+    int Errno() const { return Errno_; }
+
+  private:
+    int Errno_;
+};
+
+// A data file whose bytes cannot be what they claim: a read past its end, a negative offset, a
+// list out of order, a number that is not one. Raised by RaiseDamagedData only.
+class DamagedDataError : public InOutError {
+  public:
+    using InOutError::InOutError;
 };
 
 // A text that is not a whole number where one was required: "'x' is not a valid integer value".
@@ -75,8 +95,15 @@ std::string InOutMessage(int Code);
 // past the runtime's own codes so that it never reads as one of them.
 int InOutCodeOf(int Errno);
 
-// Raises the runtime's error for a failed system call on the file at Place, from its errno.
+// Raises FileError for a failed system call on the file at Place, from its errno.
 [[noreturn]] void RaiseSystemError(int Errno, const TErrorPlace& Place = {});
+
+// Raises DamagedDataError with the runtime's Code (kReadBeyondEndOfFile, kNegativeSeek,
+// kInvalidNumericInput) for the file at Place.
+[[noreturn]] void RaiseDamagedData(int Code, const TErrorPlace& Place);
+
+// "file:line", or "file" where there is no line: how the terminal tools name a place.
+std::string PlaceText(const TErrorPlace& Place);
 
 // The text the error box shows for an error's message: the message with a full stop added when its
 // last byte has a code above that of the full stop.

@@ -62,14 +62,14 @@ std::string_view TPagedFile::BytesAt(int64_t Offset, int64_t Count) const {
     if (!IsOpen())
         throw InOutError(kFileNotOpen);
     if (Offset < 0)
-        throw InOutError(kNegativeSeek, {Path()});
+        RaiseDamagedData(kNegativeSeek, {Path()});
     if (Count < 0 || Offset > Seen_.Size || Count > Seen_.Size - Offset)
-        throw InOutError(kReadBeyondEndOfFile, {Path()});
+        RaiseDamagedData(kReadBeyondEndOfFile, {Path()});
     if (Count == 0)
         return {};
     const std::string_view Bytes = Read(Offset, Count);
     if (Bytes.size() != static_cast<size_t>(Count))
-        throw InOutError(kReadBeyondEndOfFile, {Path()});
+        RaiseDamagedData(kReadBeyondEndOfFile, {Path()});
     return Bytes;
 }
 

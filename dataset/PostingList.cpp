@@ -16,7 +16,7 @@ TPostingView StoredList(const TInvertedFile& InvFile, int32_t Offset) {
     int32_t Count = 0;
     std::memcpy(&Count, InvFile.BytesAt(Offset, sizeof Count), sizeof Count);
     if (Count < 0)
-        throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
+        RaiseDamagedData(kReadBeyondEndOfFile, {InvFile.Path()});
     const int64_t Bytes = int64_t{Count} * int64_t{sizeof(int32_t)};
     return {InvFile.BytesAt(int64_t{Offset} + int64_t{sizeof Count}, Bytes),
             static_cast<size_t>(Count)};
@@ -38,7 +38,7 @@ TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
     for (size_t i = 1; i < List.Count; ++i)
         Ordered &= List[i - 1] < List[i];
     if (!Ordered)
-        throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
+        RaiseDamagedData(kReadBeyondEndOfFile, {InvFile.Path()});
     return List;
 }
 
@@ -61,7 +61,7 @@ void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& Li
         // Each block is checked from the last offset of the one before it.
         const size_t From = Start == 0 ? 0 : Start - 1;
         if (!Ascending(List.data() + From, Count + Start - From))
-            throw InOutError(kReadBeyondEndOfFile, {InvFile.Path()});
+            RaiseDamagedData(kReadBeyondEndOfFile, {InvFile.Path()});
     }
 }
 

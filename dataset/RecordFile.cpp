@@ -14,7 +14,7 @@ std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop
     if (!IsOpen())
         throw InOutError(kFileNotOpen);
     if (Offset < 0)
-        throw InOutError(kNegativeSeek, {Path()});
+        RaiseDamagedData(kNegativeSeek, {Path()});
     // The bytes asked for when the window holds them all, up to the Stop or the end of the file.
     const auto InWindow = [&]() -> std::optional<std::string_view> {
         if (Offset < WindowStart_ || Offset >= WindowStart_ + static_cast<int64_t>(WindowSize_))
@@ -36,6 +36,6 @@ std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop
         Bytes = InWindow();
     }
     if (!Bytes)
-        throw InOutError(kReadBeyondEndOfFile, {Path()});
+        RaiseDamagedData(kReadBeyondEndOfFile, {Path()});
     return *Bytes;
 }

@@ -66,6 +66,6 @@ int32_t TextFile::ReadInteger() {
     const std::optional<int32_t> Value =
         ParseInteger(std::string_view(Text_).substr(Start, Pos_ - Start));
     if (!Value)
-        throw InOutError(kInvalidNumericInput, Place());
+        RaiseDamagedData(kInvalidNumericInput, Place());
     return *Value;
 }

@@ -1,14 +1,46 @@
 #pragma once
 
+#include "dataset/InOutError.h"
+
 #include <stdexcept>
 #include <string>
 
-// Why a data set could not be built: "file:line: reason" for the input, "path: reason" for the
-// output. Nothing of the new data set is left behind when it is raised.
+// Why a data set could not be built. Every failure of the indexer is one of these, raised by one
+// of the two helpers below, so that a caller catches one type and a test can check the cause: an
+// input refused at its place (RefusedInputError), or a file the system refused (BuildFileError,
+// the system's errno kept). what() is the line the builder prints: "file:line: reason" or
+// "path: reason". Nothing of the new data set is left behind when one is raised.
 class BuildError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    BuildError(TErrorPlace Place, std::string Reason);
+
+    // The file (and 1-based line, 0 where there is none) that the reason is about.
+    const TErrorPlace& Place() const { return Place_; }
+    const std::string& Reason() const { return Reason_; }
+
+  private:
+    TErrorPlace Place_;
+    std::string Reason_;
 };
 
-// Raises BuildError "Path: " and the runtime's message for the system's reason Errno.
+// An input that cannot be used as it stands, or an output the builder must not write.
+class RefusedInputError : public BuildError {
+  public:
+    using BuildError::BuildError;
+};
+
+// The system refused to open, read, write or rename a file; Reason is the runtime's message.
+class BuildFileError : public BuildError {
+  public:
+    BuildFileError(const std::string& Path, int Errno);
+    int Errno() const { return Errno_; }
+
+  private:
+    int Errno_;
+};
+
+// Raises RefusedInputError for Reason at Place.
+[[noreturn]] void RaiseRefusedInput(const TErrorPlace& Place, const std::string& Reason);
+
+// Raises BuildFileError "Path: " and the runtime's message for the system's reason Errno.
 [[noreturn]] void RaiseBuildError(const std::string& Path, int Errno);

@@ -36,18 +36,18 @@ void CheckDataSetTarget(const std::string& DicPath, const std::vector<std::strin
     if (stat(Folder.c_str(), &Status) != 0)
         RaiseBuildError(Folder, errno);
     if (!S_ISDIR(Status.st_mode))
-        throw BuildError(Folder + ": is not a folder");
+        RaiseRefusedInput({Folder}, "is not a folder");
     for (const std::string& Output : DataSetPaths(DicPath)) {
         struct stat Written {};
         if (stat(Output.c_str(), &Written) != 0)
             continue;
         if (S_ISDIR(Written.st_mode))
-            throw BuildError(Output + ": is a folder");
+            RaiseRefusedInput({Output}, "is a folder");
         for (const std::string& Input : Inputs) {
             struct stat Read {};
             if (stat(Input.c_str(), &Read) == 0 && SameFile(Read, Written))
-                throw BuildError(Output + ": is " + Input +
-                                 ", which the build reads: it would be destroyed");
+                RaiseRefusedInput({Output},
+                                  "is " + Input + ", which the build reads: it would be destroyed");
         }
     }
 }
@@ -61,7 +61,7 @@ TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
         const int Error = errno;
         close(Descriptor_);
         if (Error == EWOULDBLOCK)
-            throw BuildError(Folder + ": another buscacid-indexar is writing a data set here");
+            RaiseRefusedInput({Folder}, "another buscacid-indexar is writing a data set here");
         RaiseBuildError(Folder, Error);
     }
     // Holding the folder, every temporary file of this data set is one a killed build left.

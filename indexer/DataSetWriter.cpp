@@ -61,7 +61,7 @@ void CommitTogether(const std::vector<PendingFile*>& Files) {
 // Offsets are signed 32-bit in every file: a data set past 2 GiB cannot be addressed.
 int32_t CheckedOffset(size_t Offset, const std::string& Path) {
     if (static_cast<int64_t>(Offset) > kLargestOffset)
-        throw BuildError(Path + ": the data set is too large (offsets past 2 GiB)");
+        RaiseRefusedInput({Path}, "the data set is too large (offsets past 2 GiB)");
     return static_cast<int32_t>(Offset);
 }
 } // namespace

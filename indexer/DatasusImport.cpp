@@ -51,8 +51,8 @@ struct TRange {
 
 // One entry as the tables give it; codes without their dot.
 struct TEntry {
-    // "file:line" of the row the entry comes from, for its refusal.
-    std::string Source;
+    // The row the entry comes from, for its refusal.
+    TErrorPlace Source;
     std::string Title;
     std::string Class;
     std::string Sex;
@@ -171,7 +171,7 @@ TEntries CategoryEntries(const std::string& Dir) {
     for (const TTableRow& Row : Categories.Rows) {
         const std::string Code =
             CheckedCode(Categories, Row, Clean(Row.Fields[kCategoryCode]), true);
-        const TEntry Entry{Categories.Path + ":" + std::to_string(Row.Line),
+        const TEntry Entry{{Categories.Path, Row.Line},
                            Clean(Row.Fields[kCategoryTitle]),
                            Clean(Row.Fields[kCategoryClass]),
                            "",
@@ -200,7 +200,8 @@ void MergeSubcategoryRows(const TDatasusTable& Table, bool Added, TEntries& Entr
             if (Field.empty())
                 Field = Value;
         };
-        Fill(Entry.Source, Table.Path + ":" + std::to_string(Row.Line));
+        if (Entry.Source.File.empty())
+            Entry.Source = {Table.Path, Row.Line};
         Fill(Entry.Title, Clean(Row.Fields[kSubTitle]));
         Fill(Entry.Class, Clean(Row.Fields[kSubClass]));
         Fill(Entry.Sex, Clean(Row.Fields[kSubSex]));
@@ -297,11 +298,11 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
         Record.Words.insert(Record.Words.end(), TitleWords.begin(), TitleWords.end());
         Indexer.AppendVariants(TitleWords, Record.Words);
         if (const std::string Fault = RecordFault(Record.Text); !Fault.empty())
-            throw BuildError(Entry.Source + ": " + Fault);
+            RaiseRefusedInput(Entry.Source, Fault);
         Records.push_back(std::move(Record));
     }
     if (Records.empty())
-        throw BuildError(Dir + ": nenhuma entrada");
+        RaiseRefusedInput({Dir}, "nenhuma entrada");
     Indexer.CheckTermUse();
     return Records;
 }

@@ -51,7 +51,7 @@ std::string Joined(const std::vector<std::string>& Names) {
 } // namespace
 
 void TDatasusTable::Refuse(const TTableRow& Row, const std::string& Reason) const {
-    throw BuildError(Path + ":" + std::to_string(Row.Line) + ": " + Reason);
+    RaiseRefusedInput({Path, Row.Line}, Reason);
 }
 
 TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
@@ -102,6 +102,6 @@ TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
         Table.Rows.push_back(Row);
     }
     if (!HeaderSeen)
-        throw BuildError(Table.Path + ":1: the header must be " + Joined(Header));
+        RaiseRefusedInput({Table.Path, 1}, "the header must be " + Joined(Header));
     return Table;
 }

@@ -37,7 +37,7 @@ std::string ReadInputFile(const std::string& Path) {
     if (fstat(File.Number(), &Status) != 0)
         RaiseBuildError(Path, errno);
     if (S_ISDIR(Status.st_mode))
-        throw BuildError(Path + ": is a folder, not a file");
+        RaiseRefusedInput({Path}, "is a folder, not a file");
     if (fcntl(File.Number(), F_SETFL, fcntl(File.Number(), F_GETFL) & ~O_NONBLOCK) != 0)
         RaiseBuildError(Path, errno);
     // A pipe, a FIFO or a device is read as a stream to its end: its size says nothing.
@@ -56,7 +56,7 @@ std::string ReadInputFile(const std::string& Path) {
         if (Got == 0)
             return Bytes;
         if (static_cast<int64_t>(Bytes.size()) > kLargestDataFile)
-            throw BuildError(Path + ": more than 2 GiB, more than a data set can hold");
+            RaiseRefusedInput({Path}, "more than 2 GiB, more than a data set can hold");
     }
 }
 

@@ -11,7 +11,7 @@ std::vector<TListLine> ListLines(std::string_view Name, std::string_view Utf8) {
         const std::string_view Text = Texts[Index];
         if (Text.find_first_not_of(" \t") == std::string_view::npos || Text.front() == '#')
             continue;
-        const std::string Where = std::string(Name) + ":" + std::to_string(Index + 1);
+        const TErrorPlace Where{std::string(Name), static_cast<int>(Index + 1)};
         std::string Fault;
         std::string Line = Utf8ToCp1252Strict(Text, Fault);
         if (!Fault.empty())
@@ -21,8 +21,8 @@ std::vector<TListLine> ListLines(std::string_view Name, std::string_view Utf8) {
     return Lines;
 }
 
-void RefuseListLine(const std::string& Where, const std::string& Reason) {
-    throw BuildError(Where + ": " + Reason);
+void RefuseListLine(const TErrorPlace& Where, const std::string& Reason) {
+    RaiseRefusedInput(Where, Reason);
 }
 
 std::vector<std::string_view> ListTokens(std::string_view Text) {

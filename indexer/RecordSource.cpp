@@ -29,7 +29,7 @@ std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_vi
         if (Fault.empty())
             Fault = RecordFault(Record);
         if (!Fault.empty())
-            throw BuildError(std::string(Name) + ":" + std::to_string(Index + 1) + ": " + Fault);
+            RaiseRefusedInput({std::string(Name), static_cast<int>(Index + 1)}, Fault);
         Records.push_back(std::move(Record));
     }
     return Records;

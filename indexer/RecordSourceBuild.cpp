@@ -22,7 +22,7 @@ void BuildFromRecordSource(const std::string& SourcePath, const std::string& Dic
     }
     // An empty data set would replace a good one and answer every search with nothing.
     if (Records.empty())
-        throw BuildError(SourcePath + ": nenhuma entrada");
+        RaiseRefusedInput({SourcePath}, "nenhuma entrada");
     Indexer.CheckTermUse();
     WriteDataSet(DicPath, Records);
 }

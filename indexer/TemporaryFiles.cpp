@@ -50,7 +50,7 @@ size_t RegisterTemporaryFile(const std::string& Path) {
             Slots[Slot].Used = 1;
             return Slot;
         }
-    throw BuildError(Path + ": too many temporary files at once");
+    RaiseRefusedInput({Path}, "too many temporary files at once");
 }
 
 void UnregisterTemporaryFile(size_t Slot) {

@@ -11,7 +11,7 @@ constexpr std::string_view kBroadMark = "+amplo";
 constexpr size_t kMostTargets = 64;
 
 // The part of a line after the term: the title words, "-" before each excluded word, the mark.
-void ParseTargets(const std::string& Where, std::string_view Text, TTerm& Term) {
+void ParseTargets(const TErrorPlace& Where, std::string_view Text, TTerm& Term) {
     for (const std::string_view Token : ListTokens(Text)) {
         if (Token.front() == '-')
             AppendTextWords(Token.substr(1), Term.Excluded);

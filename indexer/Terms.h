@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataset/InOutError.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,7 @@ constexpr size_t kMostEntriesOfATerm = 200;
 // singular), and each of its Words is then indexed for that entry.
 struct TTerm {
     // "list:line", for a refusal.
-    std::string Where;
+    TErrorPlace Where;
     std::vector<std::string> Words;
     std::vector<std::string> Targets;
     // Words that keep the term off a title that holds them ("AVC hemorragia subaracnoide

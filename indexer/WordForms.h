@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataset/InOutError.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,7 +11,7 @@
 // write the same thing differently ("rim renal", "coração cardíaco"), in index form.
 struct TWordGroup {
     // "list:line", for a refusal.
-    std::string Where;
+    TErrorPlace Where;
     std::vector<std::string> Words;
 };
 

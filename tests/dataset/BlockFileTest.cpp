@@ -1,6 +1,8 @@
 #include "dataset/BlockFile.h"
+#include "dataset/InOutError.h"
 #include "support/Fixture.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -55,6 +57,14 @@ TEST(BlockFile, OpenFailuresCarryTheSystemsReason) {
     EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("missing.inv")); }), "File not found");
     EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("missing/x.inv")); }), "File not found");
     EXPECT_FALSE(File.IsOpen());
+    // The cause is kept beside the message: the system's reason and the file.
+    try {
+        File.Open(Dir.Path("missing.inv"));
+        ADD_FAILURE() << "a missing file opened";
+    } catch (const FileError& Error) {
+        EXPECT_EQ(Error.Errno(), ENOENT);
+        EXPECT_EQ(Error.Place().File, Dir.Path("missing.inv"));
+    }
 }
 
 TEST(BlockFile, AFileWithoutReadPermissionIsAccessDenied) {

@@ -1,3 +1,4 @@
+#include "dataset/InOutError.h"
 #include "dataset/PostingList.h"
 #include "support/Fixture.h"
 
@@ -69,6 +70,7 @@ TEST_F(PostingFileTest, DamagedListsRaiseTheRuntimeError) {
         List Read;
         EXPECT_EQ(ThrownMessage([&] { ReadPostings(InvFile, C.Offset, Read); }), C.Message)
             << C.Name;
+        EXPECT_THROW(ReadPostings(InvFile, C.Offset, Read), DamagedDataError) << C.Name;
         EXPECT_LE(Read.capacity(), 16u) << C.Name;
     }
 }

@@ -10,6 +10,7 @@
 #include "search/Search.h"
 #include "support/Fixture.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -158,6 +159,24 @@ TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {
                                         StandardVariants());
               }),
               Dir.Path("no") + ": File not found");
+    // The causes, beside the messages: the system's reason for a file it refused, the file and
+    // line of a refused input.
+    try {
+        BuildFromRecordSource(Dir.Path("none"), Dir.Path("cid.dic"), StandardVariants());
+        ADD_FAILURE() << "a missing source was built";
+    } catch (const BuildFileError& Error) {
+        EXPECT_EQ(Error.Errno(), ENOENT);
+        EXPECT_EQ(Error.Place().File, Dir.Path("none"));
+    }
+    WriteFile(Dir.Path("bad.fonte"), "A1 Dor\nB1 \xFF\n");
+    try {
+        BuildFromRecordSource(Dir.Path("bad.fonte"), Dir.Path("cid.dic"), StandardVariants());
+        ADD_FAILURE() << "a source that is not UTF-8 was built";
+    } catch (const RefusedInputError& Error) {
+        EXPECT_EQ(Error.Place().File, Dir.Path("bad.fonte"));
+        EXPECT_EQ(Error.Place().Line, 2);
+        EXPECT_EQ(Error.Reason(), "not UTF-8");
+    }
 }
 
 // A build that stops before it commits, as an interrupted one does, leaves nothing behind.

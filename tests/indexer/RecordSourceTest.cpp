@@ -8,7 +8,8 @@ namespace {
 std::string Refusal(std::string_view Source) {
     try {
         ParseRecordSource("demo.fonte", Source);
-    } catch (const BuildError& Error) {
+    } catch (const RefusedInputError& Error) {
+        EXPECT_EQ(Error.Place().File, "demo.fonte");
         return Error.what();
     }
     return "(accepted)";

@@ -146,7 +146,8 @@ TEST(TermLists, LinesWithTheirTitleWordsExclusionsAndMark) {
     const std::vector<TTerm> Acronyms = ParseAcronyms(
         "s", "# coment\xC3\xA1rio\n\nAVC infarto cerebral -resultam\r\nDM diabetes +amplo\n");
     ASSERT_EQ(Acronyms.size(), 2u);
-    EXPECT_EQ(Acronyms[0].Where, "s:3");
+    EXPECT_EQ(Acronyms[0].Where.File, "s");
+    EXPECT_EQ(Acronyms[0].Where.Line, 3);
     EXPECT_EQ(Acronyms[0].Words, Words{"AVC"});
     EXPECT_EQ(Acronyms[0].Targets, (Words{"INFARTO", "CEREBRAL"}));
     EXPECT_EQ(Acronyms[0].Excluded, Words{"RESULTAM"});
@@ -414,7 +415,7 @@ TEST(IndexVariants, ProjectListsHoldAgainstThePublicTables) {
     for (const TWordGroup& Group : BuiltInWordForms())
         EXPECT_TRUE(std::any_of(Group.Words.begin(), Group.Words.end(),
                                 [&](const std::string& Word) { return TitleForms.count(Word); }))
-            << Group.Where << ": no title holds any of its words";
+            << PlaceText(Group.Where) << ": no title holds any of its words";
 }
 
 } // namespace
