@@ -76,13 +76,35 @@ void TBuscaCodigo::BuildLayout() {
     setWindowTitle(kCaption);
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(808, 575);
+    setMinimumWidth(kMinimumWidth);
 
     auto* Client = new QWidget;
     auto* Column = new QVBoxLayout(Client);
     Column->setContentsMargins(0, 0, 0, 0);
     Column->setSpacing(0);
     setCentralWidget(Client);
+    Column->addWidget(BuildSearchPanel());
+    Column->addWidget(BuildResultList());
+    Column->addWidget(BuildCodePanel());
+    Column->addWidget(BuildEntryView(), 1);
 
+    SetTabOrder();
+    cbChave->setFocus();
+    for (QObject* Watched : std::initializer_list<QObject*>{
+             cbChave, cbChave->lineEdit(), cbChave->view(), cbChave->view()->viewport(), Lista,
+             Lista->viewport(), Detalhe->viewport(), bAtivaDicionario, Label3})
+        Watched->installEventFilter(this);
+    BuildCopyActions();
+    BuildShortcuts();
+
+    connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
+    connect(bOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(bAtivaDicionario, &QToolButton::clicked, this, &TBuscaCodigo::bAtivaDicionarioClick);
+    connect(Lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TBuscaCodigo::ListaClick);
+}
+
+QFrame* TBuscaCodigo::BuildSearchPanel() {
     Panel1 = Panel("Panel1", 41);
     Label2 = Label(Panel1, "Label2", QStringLiteral("Pesquisar:"), {6, 8, 51, 14});
     Label1 = Label(Panel1, "Label1", QStringLiteral("Qtd:"), {6, 24, 20, 14});
@@ -111,7 +133,10 @@ void TBuscaCodigo::BuildLayout() {
     SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
     SalvaGlyph1->hide();
     SalvaGlyph2->hide();
+    return Panel1;
+}
 
+QListView* TBuscaCodigo::BuildResultList() {
     Lista = Named(new QListView, "Lista");
     Lista->setFont(QFont(QStringLiteral("Arial"), 9));
     Lista->setFixedHeight(124);
@@ -123,15 +148,20 @@ void TBuscaCodigo::BuildLayout() {
     Lista->setItemDelegate(new TResultListDelegate(*Linhas, Lista));
     Ofertas = new TOfferBar(*Lista);
     Ofertas->SetChoiceHandler([this](const std::string& Query) { OfertaClick(Query); });
+    return Lista;
+}
 
+QFrame* TBuscaCodigo::BuildCodePanel() {
     Panel2 = Panel("Panel2", 22);
     Label5 = Label(Panel2, "Label5", QStringLiteral("Descri\u00E7\u00E3o:"), {6, 4, 52, 14});
     Label3 = Label(Panel2, "Label3", QString(), {70, 4, 4, 18});
     QFont CodeFont(QStringLiteral("Arial"), 11);
     CodeFont.setBold(true);
     Label3->setFont(CodeFont);
-    Label3->installEventFilter(this);
+    return Panel2;
+}
 
+QTextEdit* TBuscaCodigo::BuildEntryView() {
     Detalhe = Named(new QTextEdit, "Detalhe");
     Detalhe->setFont(QFont(QStringLiteral("Arial"), 9));
     Detalhe->setReadOnly(true);
@@ -142,39 +172,21 @@ void TBuscaCodigo::BuildLayout() {
     DetalheView_ = std::make_unique<QtRichView>(*Detalhe);
     DetalheGesture_ = new TSelectionGesture(*Detalhe, [this] { DetalheSelectionChange(); });
     DetalheView_->SetSelectionHandler([this] { DetalheGesture_->SelectionMoved(); });
+    return Detalhe;
+}
 
-    Column->addWidget(Panel1);
-    Column->addWidget(Lista);
-    Column->addWidget(Panel2);
-    Column->addWidget(Detalhe, 1);
-
+void TBuscaCodigo::SetTabOrder() {
     // The offers, when shown, come right after the search box that they answer.
     QWidget* Before = cbChave;
     for (QPushButton* Link : Ofertas->Links()) {
         setTabOrder(Before, Link);
         Before = Link;
     }
-    setTabOrder(Before, bProcura);
-    setTabOrder(bProcura, bAtivaDicionario);
-    setTabOrder(bAtivaDicionario, bOK);
-    setTabOrder(bOK, Lista);
-    setTabOrder(Lista, Detalhe);
-    cbChave->setFocus();
-
-    for (QObject* Watched : std::initializer_list<QObject*>{
-             cbChave, cbChave->lineEdit(), cbChave->view(), cbChave->view()->viewport(), Lista,
-             Lista->viewport(),
-             Detalhe->viewport(), bAtivaDicionario})
-        Watched->installEventFilter(this);
-    BuildCopyActions();
-    BuildShortcuts();
-    setMinimumWidth(kMinimumWidth);
-
-    connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
-    connect(bOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(bAtivaDicionario, &QToolButton::clicked, this, &TBuscaCodigo::bAtivaDicionarioClick);
-    connect(Lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TBuscaCodigo::ListaClick);
+    for (QWidget* Next : std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, Lista,
+                                                        Detalhe}) {
+        setTabOrder(Before, Next);
+        Before = Next;
+    }
 }
 
 void TBuscaCodigo::FormCreate(const QStringList& Arguments) {

@@ -78,7 +78,13 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     // The offers of a search that found nothing, over the empty Lista.
     TOfferBar* Ofertas = nullptr;
 
+    // The layout, control by control, in the order the window shows them from the top.
     void BuildLayout();
+    QFrame* BuildSearchPanel();
+    QListView* BuildResultList();
+    QFrame* BuildCodePanel();
+    QTextEdit* BuildEntryView();
+    void SetTabOrder();
     void FormCreate(const QStringList& Arguments);
     void FormShow();
     // Loads the whole dictionary, once; an error shows its message.
