@@ -4,6 +4,7 @@
 #include "indexer/DatasusImport.h"
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
+#include "support/Harness.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -82,13 +83,7 @@ const TBenchDataSet& FullDataSet() {
 }
 
 const TDataSet& OpenedFullDataSet() {
-    static const TDataSet* DataSet = [] {
-        auto* Opened = new TDataSet;
-        if (OpenDataSet(*Opened, {FullDataSet().DicPath}))
-            std::abort();
-        return Opened;
-    }();
-    return *DataSet;
+    return OpenedForTheProcess(FullDataSet().DicPath);
 }
 
 const TBenchDataSet& GrownDataSet(int Factor) {

@@ -5,6 +5,7 @@
 #include "bench/BenchRegistry.h"
 #include "bench/OtherEngines.h"
 #include "bench/ReferenceExpansion.h"
+#include "support/Harness.h"
 #include "dataset/DataSetOpening.h"
 #include "dataset/TextRecord.h"
 #include "search/QueryText.h"
@@ -64,15 +65,6 @@ TPostingList ReferenceEvaluate(const TDataSet& DataSet, const std::vector<std::s
 }
 
 // Shows nothing: the listing's cost is the records' reading and the lines' making.
-class NoDisplay : public TSearchDisplay {
-  public:
-    void SearchStarted() override {}
-    void QueryEmpty() override {}
-    void ResultCounted(int32_t) override {}
-    void LineListed(const std::string& Line) override { benchmark::DoNotOptimize(Line.data()); }
-    void ListingFinished() override {}
-};
-
 // The dictionary word whose list is nearest Size entries long.
 std::string WordWithAbout(const TDataSet& DataSet, size_t Size) {
     std::string Best;
@@ -117,7 +109,7 @@ void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianE
                                  std::to_string(Found.size()) + " lines)/";
         benchmark::RegisterBenchmark((Name + "buscacid").c_str(),
                                      [&DataSet, Query](benchmark::State& State) {
-                                         NoDisplay Display;
+                                         TSilentDisplay Display;
                                          TSearchResult Result;
                                          for (auto _ : State)
                                              RunSearch(DataSet, Query.Typed, Result, Display);
@@ -125,7 +117,7 @@ void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianE
         benchmark::RegisterBenchmark(
             (Name + "buscacid, lines held in memory").c_str(),
             [&DataSet, Query](benchmark::State& State) {
-                NoDisplay Display;
+                TSilentDisplay Display;
                 const std::string Normal = NormaliseQuery(Query.Typed);
                 TPostingList Result;
                 for (auto _ : State) {
@@ -207,7 +199,7 @@ void RegisterQueryBenchmarks() {
         benchmark::RegisterBenchmark(
             ("listing/" + std::to_string(Found.size()) + " result lines").c_str(),
             [&DataSet, Typed](benchmark::State& State) {
-                NoDisplay Display;
+                TSilentDisplay Display;
                 TSearchResult Result;
                 for (auto _ : State)
                     RunSearch(DataSet, Typed, Result, Display);

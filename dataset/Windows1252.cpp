@@ -95,9 +95,7 @@ std::string Utf8ToCp1252Strict(std::string_view Text, std::string& Fault) {
         }
         const std::optional<char> Byte = UnicodeToCp1252(Char.CodePoint);
         if (!Byte) {
-            char Name[16];
-            std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(Char.CodePoint));
-            Fault = std::string("character ") + Name + " is not in Windows-1252";
+            Fault = "character " + CodePointName(Char.CodePoint) + " is not in Windows-1252";
             return "";
         }
         Out += *Byte;
@@ -117,4 +115,10 @@ std::string Utf8ToCp1252Lossy(std::string_view Text) {
         Text.remove_prefix(Char.Length);
     }
     return Out;
+}
+
+std::string CodePointName(char32_t CodePoint) {
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(CodePoint));
+    return Name;
 }

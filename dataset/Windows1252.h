@@ -36,6 +36,9 @@ TUtf8Char DecodeUtf8(std::string_view Text);
 // page.
 std::string Utf8ToCp1252Strict(std::string_view Text, std::string& Fault);
 
+// A character as messages name it: "U+" and at least four hexadecimal digits, "U+00E9".
+std::string CodePointName(char32_t CodePoint);
+
 // UTF-8 text as Windows-1252: a character outside the code page, or a byte that is not UTF-8,
 // becomes "?".
 std::string Utf8ToCp1252Lossy(std::string_view Text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataset/RecordLayout.h"
 #include "display/DisplayFlags.h"
 #include "display/RichView.h"
 
@@ -8,13 +9,6 @@
 #include <string>
 #include <string_view>
 
-// Placeholder bytes that the rendering puts where brace pieces go; the finishing turns them into
-// the pieces.
-inline constexpr char kRightBraceTop = '\x82';
-inline constexpr char kLeftBraceTop = '\x83';
-inline constexpr char kLeftBraceBottom = '\x84';
-inline constexpr char kBraceExtension = '\xA6';
-inline constexpr char kRightBraceBottom = '\xFE';
 
 // What the result list's line gives back for the display: the code (the bytes before the first
 // blank once the line's leading blank is dropped) and where the title starts in the record's head.

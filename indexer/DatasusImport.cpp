@@ -171,7 +171,7 @@ TEntries CategoryEntries(const std::string& Dir) {
     for (const TTableRow& Row : Categories.Rows) {
         const std::string Code =
             CheckedCode(Categories, Row, Clean(Row.Fields[kCategoryCode]), true);
-        const TEntry Entry{{Categories.Path, Row.Line},
+        const TEntry Entry{{Categories.Path, static_cast<int>(Row.Line)},
                            Clean(Row.Fields[kCategoryTitle]),
                            Clean(Row.Fields[kCategoryClass]),
                            "",
@@ -201,7 +201,7 @@ void MergeSubcategoryRows(const TDatasusTable& Table, bool Added, TEntries& Entr
                 Field = Value;
         };
         if (Entry.Source.File.empty())
-            Entry.Source = {Table.Path, Row.Line};
+            Entry.Source = {Table.Path, static_cast<int>(Row.Line)};
         Fill(Entry.Title, Clean(Row.Fields[kSubTitle]));
         Fill(Entry.Class, Clean(Row.Fields[kSubClass]));
         Fill(Entry.Sex, Clean(Row.Fields[kSubSex]));

@@ -51,7 +51,7 @@ std::string Joined(const std::vector<std::string>& Names) {
 } // namespace
 
 void TDatasusTable::Refuse(const TTableRow& Row, const std::string& Reason) const {
-    RaiseRefusedInput({Path, Row.Line}, Reason);
+    RaiseRefusedInput({Path, static_cast<int>(Row.Line)}, Reason);
 }
 
 TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,

@@ -72,3 +72,7 @@ std::vector<std::string_view> InputLines(std::string_view Text) {
     }
     return Lines;
 }
+
+bool IsSkippedLine(std::string_view Line) {
+    return Line.find_first_not_of(" \t") == std::string_view::npos || Line.front() == '#';
+}

@@ -9,7 +9,7 @@ std::vector<TListLine> ListLines(std::string_view Name, std::string_view Utf8) {
     const std::vector<std::string_view> Texts = InputLines(Utf8);
     for (size_t Index = 0; Index < Texts.size(); ++Index) {
         const std::string_view Text = Texts[Index];
-        if (Text.find_first_not_of(" \t") == std::string_view::npos || Text.front() == '#')
+        if (IsSkippedLine(Text))
             continue;
         const TErrorPlace Where{std::string(Name), static_cast<int>(Index + 1)};
         std::string Fault;

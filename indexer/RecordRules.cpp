@@ -1,13 +1,13 @@
 #include "indexer/RecordRules.h"
 
+#include "dataset/RecordLayout.h"
 #include "dataset/TextRecord.h"
 #include "dataset/Windows1252.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 
 namespace {
-constexpr std::string_view kPlaceholders = "\x82\x83\x84\xA6\xFE";
 constexpr size_t kLongestRecord = kRecordReadSize - 1;
 
 // A control character other than the tab: C0, DEL, and the five bytes that Windows-1252 leaves
@@ -18,10 +18,7 @@ bool IsControl(char Byte) {
 }
 
 std::string CharacterName(char Byte) {
-    char Name[16];
-    std::snprintf(Name, sizeof Name, "U+%04X",
-                  static_cast<unsigned>(Cp1252ToUnicode(static_cast<unsigned char>(Byte))));
-    return Name;
+    return CodePointName(Cp1252ToUnicode(static_cast<unsigned char>(Byte)));
 }
 } // namespace
 
@@ -31,7 +28,8 @@ std::string RecordFault(std::string_view Record) {
             return "NUL character";
         if (Byte == '\r')
             return "carriage return inside a record";
-        if (kPlaceholders.find(Byte) != std::string_view::npos)
+        if (std::find(std::begin(kBracePlaceholders), std::end(kBracePlaceholders), Byte) !=
+            std::end(kBracePlaceholders))
             return "character " + CharacterName(Byte) +
                    " is kept for the brace pieces of the display";
         if (IsControl(Byte))

@@ -10,10 +10,6 @@
 namespace {
 // Editors on some systems begin UTF-8 files with a byte order mark; it is no character.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsSkipped(std::string_view Line) {
-    return Line.find_first_not_of(" \t") == std::string_view::npos || Line.front() == '#';
-}
 } // namespace
 
 std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_view Utf8) {
@@ -22,7 +18,7 @@ std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_vi
     std::vector<std::string> Records;
     const std::vector<std::string_view> Lines = InputLines(Utf8);
     for (size_t Index = 0; Index < Lines.size(); ++Index) {
-        if (IsSkipped(Lines[Index]))
+        if (IsSkippedLine(Lines[Index]))
             continue;
         std::string Fault;
         std::string Record = Utf8ToCp1252Strict(Lines[Index], Fault);

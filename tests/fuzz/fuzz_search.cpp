@@ -5,40 +5,20 @@
 #include "search/Offers.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
+#include "support/Harness.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-namespace {
-class NoDisplay : public TSearchDisplay {
-  public:
-    void SearchStarted() override {}
-    void QueryEmpty() override {}
-    void ResultCounted(int32_t) override {}
-    void LineListed(const std::string&) override {}
-    void ListingFinished() override {}
-};
-
-const TDataSet& Demo() {
-    static const TDataSet* DataSet = [] {
-        auto* Opened = new TDataSet;
-        if (OpenDataSet(*Opened, {BUSCACID_DEMO_DIC}))
-            std::abort();
-        return Opened;
-    }();
-    return *DataSet;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string_view Typed(reinterpret_cast<const char*>(Data), Size);
-    NoDisplay Display;
+    TSilentDisplay Display;
     TSearchResult Result;
-    RunSearch(Demo(), Typed, Result, Display);
-    for (const TOffer& Offer : FindOffers(Demo(), Typed)) {
+    RunSearch(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Result, Display);
+    for (const TOffer& Offer : FindOffers(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed)) {
         TPostingList Found;
-        EvaluateQuery(Demo(), NormaliseQuery(Offer.Query), Found);
+        EvaluateQuery(OpenedForTheProcess(BUSCACID_DEMO_DIC), NormaliseQuery(Offer.Query), Found);
         if (Offer.Count <= 0 || Found.size() != static_cast<size_t>(Offer.Count))
             __builtin_trap();
     }

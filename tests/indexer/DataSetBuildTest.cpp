@@ -9,6 +9,7 @@
 #include "search/QueryText.h"
 #include "search/Search.h"
 #include "support/Fixture.h"
+#include "support/Harness.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -21,15 +22,11 @@ namespace {
 const std::string kDemoSource = BUSCACID_SOURCE_DIR "/demo/cid10-demo.fonte";
 
 // The codes of the entries a search lists, in list order.
-class CodeCollector : public TSearchDisplay {
+class CodeCollector : public TSilentDisplay {
   public:
-    void SearchStarted() override {}
-    void QueryEmpty() override {}
-    void ResultCounted(int32_t) override {}
     void LineListed(const std::string& Line) override {
         Codes.insert(Line.substr(1, Line.find(' ', 1) - 1));
     }
-    void ListingFinished() override {}
     std::set<std::string> Codes;
 };
 

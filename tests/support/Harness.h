@@ -1,0 +1,36 @@
+#pragma once
+
+// What the tests, the benchmarks and the fuzzers share around the engine: a search display that
+// shows nothing, and a data set opened once for the whole process.
+
+#include "dataset/DataSetOpening.h"
+#include "search/Search.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+// A display that takes every step of a search and shows nothing; override the steps to watch.
+class TSilentDisplay : public TSearchDisplay {
+  public:
+    void SearchStarted() override {}
+    void QueryEmpty() override {}
+    void ResultCounted(int32_t) override {}
+    void LineListed(const std::string&) override {}
+    void ListingFinished() override {}
+};
+
+// The data set of DicPath, opened at the first call and kept until the process ends; a data set
+// that does not open ends the process, since nothing measured on it would mean anything. Not
+// thread-safe: one thread calls it.
+inline const TDataSet& OpenedForTheProcess(const std::string& DicPath) {
+    static std::map<std::string, std::unique_ptr<TDataSet>> Opened;
+    std::unique_ptr<TDataSet>& DataSet = Opened[DicPath];
+    if (!DataSet) {
+        DataSet = std::make_unique<TDataSet>();
+        if (OpenDataSet(*DataSet, {DicPath}))
+            std::abort();
+    }
+    return *DataSet;
+}
