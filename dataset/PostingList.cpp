@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <utility>
 
 static_assert(std::endian::native == std::endian::little,
@@ -67,39 +68,14 @@ void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& Li
 
 void IntersectPostings(const TPostingList& A, const TPostingList& B, TPostingList& Out) {
     Out.clear();
-    size_t i = 0;
-    size_t j = 0;
-    while (i < A.size() && j < B.size()) {
-        if (A[i] == B[j]) {
-            Out.push_back(A[i]);
-            ++i;
-            ++j;
-        } else if (A[i] < B[j]) {
-            ++i;
-        } else {
-            ++j;
-        }
-    }
+    std::set_intersection(A.begin(), A.end(), B.begin(), B.end(), std::back_inserter(Out));
 }
 
 void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& Out) {
     Out.clear();
     Out.reserve(A.size() + B.size());
-    size_t i = 0;
-    size_t j = 0;
-    while (i < A.size() && j < B.size()) {
-        if (A[i] == B[j]) {
-            Out.push_back(A[i]);
-            ++i;
-            ++j;
-        } else if (A[i] < B[j]) {
-            Out.push_back(A[i++]);
-        } else {
-            Out.push_back(B[j++]);
-        }
-    }
-    Out.insert(Out.end(), A.begin() + static_cast<std::ptrdiff_t>(i), A.end());
-    Out.insert(Out.end(), B.begin() + static_cast<std::ptrdiff_t>(j), B.end());
+    // Both lists hold each offset once, so the union holds each once too.
+    std::set_union(A.begin(), A.end(), B.begin(), B.end(), std::back_inserter(Out));
 }
 
 namespace {
