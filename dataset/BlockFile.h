@@ -27,7 +27,8 @@ inline constexpr int64_t kLargestDataFile = 0x7FFFFFFF;
 // A data file opened once for positioned reads of bytes, and only for reading: the program never
 // writes its data files, and a data set on read-only media must open. Every read gives its own
 // position, so no reader depends on where another one left off. A file that was never opened
-// answers every operation with "I/O error 103". Every error names the file.
+// answers every operation with "I/O error 103". Every error names the file. It owns its descriptor
+// and closes it when it ends.
 class BlockFile {
   public:
     BlockFile() = default;
@@ -39,7 +40,8 @@ class BlockFile {
 
     // Opens Path for reading; raises the runtime's error for the system's reason, and DataSetError
     // for a file that is not a regular one (a FIFO, a device, a socket: opening one never waits)
-    // or that is larger than kLargestDataFile.
+    // or that is larger than kLargestDataFile. The file open before is closed only once Path is
+    // open: after a failure the BlockFile reads what it read before.
     void Open(const std::string& Path);
 
     // The path the file was opened by, for the errors of its readers.

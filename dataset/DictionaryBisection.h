@@ -13,6 +13,10 @@
 // without repeats and without 0x1A: one the builder wrote, as the stamp that the other two files
 // carry shows (FORMAT.md). Lines are read as the dictionary's reader reads them: a line ends at
 // CR, an LF right after it belongs to the line end.
+// It reads the file it opened, whose size it takes at Open: a dictionary renamed into its place, as
+// the builder replaces one, changes nothing it finds. Find and ForEachBeginningWith are const for
+// the words, not for the object: they read the file and keep the block read last. Not
+// thread-safe: one thread uses it.
 class TDictionaryBisection {
   public:
     // Searches the dictionary at Path whose first word line begins at byte FirstLine, which is the
@@ -24,7 +28,8 @@ class TDictionaryBisection {
     // placed at its line, for a value that is not a whole number.
     bool Find(std::string_view Word, int32_t& Value) const;
 
-    // Calls Visit with every word that begins with Prefix and its value, in order. Raises as Find.
+    // Calls Visit with every word that begins with Prefix and its value, in order; the word is
+    // valid during its call only. Raises as Find, after the calls for the words before.
     void ForEachBeginningWith(std::string_view Prefix,
                               const std::function<void(std::string_view, int32_t)>& Visit) const;
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// True when Path names an existing file that is not a directory.
+// True when Path names an existing file that is not a directory; false also when the system cannot
+// tell (a folder on the way that may not be searched). Raises nothing.
 bool FileExists(const std::string& Path);
 
 // Path with its extension replaced by Extension (which carries its "."). The extension starts at

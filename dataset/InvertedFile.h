@@ -10,7 +10,8 @@
 // The inverted file, read through its pages (TPagedFile). A search first calls Refresh, which
 // forgets what was read when the file has changed on disk, and refuses a file that another build
 // rewrote in place. A file that was never opened answers with "I/O error 103". Every error names
-// the file.
+// the file. Const as TPagedFile is: a const TInvertedFile reads its file and changes the pages and
+// the trailer it keeps. Not thread-safe: one thread uses it.
 class TInvertedFile {
   public:
     // Opens Path for reading and reads its trailer; raises what BlockFile::Open raises.
@@ -23,12 +24,14 @@ class TInvertedFile {
     // never had one.
     void Refresh() const;
 
-    // The Count bytes at Offset, valid until the next Refresh, as TPagedFile::BytesAt gives them.
+    // The Count bytes at Offset, valid until the next Refresh (or Open), as TPagedFile::BytesAt
+    // gives them.
     const unsigned char* BytesAt(int64_t Offset, int64_t Count) const {
         return reinterpret_cast<const unsigned char*>(Pages_.BytesAt(Offset, Count).data());
     }
 
-    // The file's trailer when it was opened, or nothing for a file without one.
+    // The file's trailer when it was opened, or nothing for a file without one and once Refresh
+    // found it gone.
     const std::optional<TInvertedTrailer>& Trailer() const { return Trailer_; }
 
   private:

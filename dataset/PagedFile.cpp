@@ -16,6 +16,7 @@ void TPagedFile::Forget() const {
     Pages_ = std::vector<TReadBytes>(static_cast<size_t>(Pages));
     HeldBytes_ = 0;
     Spans_.clear();
+    Replaced_.clear();
 }
 
 bool TPagedFile::Refresh() const {
@@ -38,7 +39,6 @@ bool TPagedFile::Refresh() const {
 TPagedFile::TReadBytes TPagedFile::Fetch(int64_t Offset, int64_t Count) const {
     TReadBytes Read{std::make_unique_for_overwrite<char[]>(static_cast<size_t>(Count)), 0};
     Read.Size = File_.ReadUpTo(Offset, Read.Bytes.get(), static_cast<size_t>(Count));
-    HeldBytes_ += static_cast<int64_t>(Read.Size);
     return Read;
 }
 
@@ -49,9 +49,16 @@ std::string_view TPagedFile::Read(int64_t Offset, int64_t Count) const {
     TReadBytes& Read = InOnePage ? Pages_[static_cast<size_t>(First)] : Spans_[Offset];
     const int64_t From = InOnePage ? Start : Offset;
     const int64_t Wanted = InOnePage ? std::min(kPageSize, Seen_.Size - Start) : Count;
-    if (Read.Size < static_cast<size_t>(Wanted)) {
-        HeldBytes_ -= static_cast<int64_t>(Read.Size);
-        Read = Fetch(From, Wanted);
+    if (Read.Size < static_cast<size_t>(Offset - From + Count)) {
+        TReadBytes Again = Fetch(From, Wanted);
+        // Bytes read before are never overwritten or freed before Forget: a view of them may
+        // still be held. A read again replaces them only when it holds more.
+        if (Again.Size > Read.Size) {
+            HeldBytes_ += static_cast<int64_t>(Again.Size);
+            if (Read.Bytes)
+                Replaced_.push_back(std::move(Read));
+            Read = std::move(Again);
+        }
     }
     const std::string_view Bytes(Read.Bytes.get(), Read.Size);
     return Bytes.substr(std::min(static_cast<size_t>(Offset - From), Bytes.size()),

@@ -14,7 +14,9 @@
 using TPostingList = std::vector<int32_t>;
 
 // A list as the inverted file holds it, read where it lies: Count little-endian offsets, which
-// need not be aligned in memory.
+// need not be aligned in memory. It owns nothing: Bytes point into the pages of the TInvertedFile
+// that PostingsAt read it from, and stay valid until that file's next Refresh (or Open). Copy it
+// (CopyPostings) to keep it longer. PostingsAt made sure that its offsets ascend strictly.
 struct TPostingView {
     const unsigned char* Bytes = nullptr;
     size_t Count = 0;
@@ -37,6 +39,8 @@ void CopyPostings(const TPostingView& View, TPostingList& List);
 
 // Replaces List with the list stored at Offset in InvFile; raises what PostingsAt raises.
 void ReadPostings(const TInvertedFile& InvFile, int32_t Offset, TPostingList& List);
+
+// A and B below ascend strictly, as every list read does.
 
 // Out := the offsets that are in both A and B. Out must be neither A nor B.
 void IntersectPostings(const TPostingList& A, const TPostingList& B, TPostingList& Out);

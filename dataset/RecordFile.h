@@ -12,6 +12,9 @@
 // window whatever the listing reads. Refresh, called before each listing and each entry shown,
 // forgets the window, so that every listing reads the file as it is then. A file that was never
 // opened answers with "I/O error 103". Every error names the file.
+// Refresh and BytesUntil are const for the file's bytes, not for the object: they read the file
+// into the window, a cache held in mutable members. Not thread-safe: one thread uses it, its const
+// functions included.
 class TRecordFile {
   public:
     // The bytes read at once: more than any record's read.
@@ -26,9 +29,9 @@ class TRecordFile {
     void Refresh() const { WindowSize_ = 0; }
 
     // The bytes from Offset before the first Stop among the next Count bytes (at most
-    // kWindowSize; fewer where the file ends), or all of them when none is Stop; valid until the
-    // next call. "Read beyond end of file" when no byte lies at Offset, "I/O error 131" for a
-    // negative Offset.
+    // kWindowSize; fewer where the file ends), or all of them when none is Stop; a view into the
+    // window, valid until the next BytesUntil, Refresh or Open. "Read beyond end of file" when no
+    // byte lies at Offset, "I/O error 131" for a negative Offset.
     std::string_view BytesUntil(int64_t Offset, size_t Count, char Stop) const;
 
     // The file on disk.

@@ -23,7 +23,8 @@ struct TRecordSegment {
     bool Exclusion;
 };
 
-// A record cut into its head (code, blank, title) and its segments, views into the record.
+// A record cut into its head (code, blank, title) and its segments, views into the record: valid
+// as long as the record's bytes are.
 struct TRecordParts {
     std::string_view Head;
     std::vector<TRecordSegment> Segments;

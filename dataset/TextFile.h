@@ -35,10 +35,10 @@ class TextFile {
     // The rest of the current line, without its line end; moves to the next line.
     std::string ReadLine() { return std::string(ReadLineView()); }
 
-    // ReadLine as a view into Text().
+    // ReadLine as a view into Text(), valid as long as Text() is.
     std::string_view ReadLineView();
 
-    // The text read, the bytes from 0x1A on included.
+    // The text read, the bytes from 0x1A on included; valid until Open, Assign or TakeText.
     std::string_view Text() const { return Text_; }
 
     // Gives the text away, which ends the reading: the file is empty afterwards.

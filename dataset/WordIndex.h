@@ -7,7 +7,7 @@
 
 // One word of the table and the value stored with it (for the dictionary, the postings offset of
 // the word's list in the inverted file). Word points into the table's storage: it stays valid
-// until the table changes.
+// until the table changes, is moved or ends.
 struct TWordEntry {
     std::string_view Word;
     int32_t Value = 0;
@@ -23,12 +23,14 @@ struct TWordSlot {
 // The sorted table of words. Positions 1..Count() hold the words in strictly ascending byte order
 // (bytes compared as unsigned values, a word that begins another one first, no case folding);
 // position 0 stands for "no word". The table keeps the bytes of its words itself, in one block,
-// so that a dictionary of any size loads without a memory allocation per word.
+// so that a dictionary of any size loads without a memory allocation per word. Only IndexInit,
+// IndexLoad and IndexInsert change a table, and each keeps that order.
 class TWordIndex {
   public:
     int32_t Count() const { return static_cast<int32_t>(Slots_.size()) - 1; }
 
-    // The word and value at Pos, from 1 to Count().
+    // The word and value at Pos, from 1 to Count() (0 gives an empty word and 0); Pos is not
+    // checked.
     TWordEntry At(int32_t Pos) const {
         const TWordSlot& Slot = Slots_[static_cast<size_t>(Pos)];
         return {std::string_view(Text_).substr(Slot.Start, Slot.Length), Slot.Value};
@@ -51,10 +53,10 @@ void IndexInit(TWordIndex& Index, int32_t Capacity);
 // when the word at Pos equals Key.
 bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int32_t& Value);
 
-// Fills Index with the words of Text at Lines (in any order, duplicates allowed), keeping Text:
-// the same table as inserting them one by one with IndexInsert, so the value given first for a
-// word stays. O(n) when the words come in strictly ascending order, as a builder writes them;
-// O(n log n) otherwise.
+// Fills Index with the words of Text at Lines (in any order, duplicates allowed; each must lie
+// within Text, which is not checked), keeping Text: the same table as inserting them one by one
+// with IndexInsert, so the value given first for a word stays. O(n) when the words come in strictly
+// ascending order, as a builder writes them; O(n log n) otherwise.
 void IndexLoad(TWordIndex& Index, std::string Text, std::vector<TWordSlot> Lines);
 
 // Inserts a copy of Key with Value at its place in the order; a word above the last one is appended

@@ -20,7 +20,7 @@ struct TShownCode {
 TShownCode CodeOfResultLine(std::string_view Line);
 
 // The title that the result line shows after its code, without the blanks that line it up: the
-// whole line, leading blanks dropped, for a line without a code.
+// whole line, leading blanks dropped, for a line without a code. A view into Line.
 std::string_view TitleOfResultLine(std::string_view Line);
 
 // The earlier of the next "|" and the next "\" (each npos when absent), or npos when both are;

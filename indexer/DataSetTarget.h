@@ -15,16 +15,19 @@ void CheckDataSetTarget(const std::string& DicPath, const std::vector<std::strin
 
 // The folder of a data set, held by one build while it lives: an exclusive lock on the folder, so
 // that a second builder refuses at once instead of mixing its files with this one's; and the
-// temporary files that a killed build of this data set left there removed.
+// temporary files that a killed build of this data set left there removed. The lock ends with it,
+// or with the process.
 class TDataSetFolder {
   public:
-    // Raises BuildError "folder: reason" when the folder is held by another build.
+    // Raises BuildError "folder: reason" when the folder cannot be opened or is held by another
+    // build.
     explicit TDataSetFolder(const std::string& DicPath);
     TDataSetFolder(const TDataSetFolder&) = delete;
     TDataSetFolder& operator=(const TDataSetFolder&) = delete;
     ~TDataSetFolder();
 
-    // Makes the renames of a commit durable.
+    // Makes the renames of a commit durable, as far as the system does: a failed sync raises
+    // nothing, the renames being done already.
     void Sync() const;
 
   private:

@@ -34,7 +34,7 @@ IndexedForms(const std::string& Word,
              const std::map<std::string, std::vector<std::string>>& Partners);
 
 // Applies the variants to the entries of one data set, one after another, and counts the entries
-// each term marks.
+// each term marks. It keeps a reference to the Variants it was made with, which must outlive it.
 class TVariantIndexer {
   public:
     explicit TVariantIndexer(const TIndexVariants& Variants);

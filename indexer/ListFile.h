@@ -21,5 +21,5 @@ std::vector<TListLine> ListLines(std::string_view Name, std::string_view Utf8);
 // Raises BuildError "Where: Reason" for a line that cannot be used.
 [[noreturn]] void RefuseListLine(const TErrorPlace& Where, const std::string& Reason);
 
-// The blank- or tab-separated tokens of a line.
+// The blank- or tab-separated tokens of a line, as views into Text.
 std::vector<std::string_view> ListTokens(std::string_view Text);

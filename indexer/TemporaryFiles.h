@@ -5,14 +5,17 @@
 #include <string>
 
 // The temporary files of the build that runs, in one process-wide table that a signal handler can
-// read: a build ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT removes them before it ends.
+// read: a build ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT removes them before it ends. The
+// builder has one thread: the signals are held for the calling thread only, and the table is
+// changed only while they are.
 
 // Removes every registered file when one of those signals arrives, then ends the program as the
 // signal would have; and ignores SIGXFSZ, so that a write past a file-size limit fails with
 // "Disk full" and the build ends with its message instead of being killed without a word.
 void InstallBuildSignalHandlers();
 
-// Registers Path for removal by a signal; gives its slot. Raises BuildError when the table is full.
+// Registers Path for removal by a signal; gives its slot. Raises BuildError when the table (four
+// files) is full or Path is longer than the system's paths.
 size_t RegisterTemporaryFile(const std::string& Path);
 
 // Forgets the file in Slot: it was renamed into place or removed.

@@ -17,6 +17,8 @@ struct TTerm {
     // "list:line", for a refusal.
     TErrorPlace Where;
     std::vector<std::string> Words;
+    // At most 64, which the parsers make sure of: TVariantIndexer tracks them as the bits of one
+    // 64-bit word.
     std::vector<std::string> Targets;
     // Words that keep the term off a title that holds them ("AVC hemorragia subaracnoide
     // -traumatismo": a traumatic bleed is no stroke).
@@ -46,6 +48,7 @@ std::vector<TTerm> ParseTerms(std::string_view Name, std::string_view Utf8);
 std::vector<TTerm> ReadAcronyms(const std::string& Path);
 std::vector<TTerm> ReadTerms(const std::string& Path);
 
-// The project's lists, indexer/siglas.txt and indexer/termos.txt, built into the program.
+// The project's lists, indexer/siglas.txt and indexer/termos.txt, built into the program; read at
+// the first call and kept for the program's life.
 const std::vector<TTerm>& BuiltInAcronyms();
 const std::vector<TTerm>& BuiltInTerms();

@@ -21,7 +21,8 @@ struct TWordGroup {
 // words or a token that is not one word.
 std::vector<TWordGroup> ParseWordForms(std::string_view Name, std::string_view Utf8);
 
-// The project's list, indexer/formas.txt, built into the program.
+// The project's list, indexer/formas.txt, built into the program; read at the first call and kept
+// for the program's life.
 const std::vector<TWordGroup>& BuiltInWordForms();
 
 // For each word of the groups, the other words of every group it belongs to.

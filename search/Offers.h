@@ -36,7 +36,9 @@ constexpr size_t kMostOffers = 3;
 // 4. every word without "*" that finds nothing written with "*".
 // An offer that finds the same entries as one before it is left out. Words kept from the typed
 // text keep their case and accents. The offers only help: on a data set too damaged to read they
-// end where the damage is met, without an error, and the search itself reports the damage.
+// end where the damage is met, without an error, and the search itself reports the damage. They
+// search as RunSearch does, reading the files, and raise DataSetError as it does when the inverted
+// file changed into one of another build.
 // The dictionary must be loaded whole (LoadWholeDictionary): the nearest words are looked for
 // among all of them.
 std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed);

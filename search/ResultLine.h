@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The head of a record: its bytes before the first separator ("|" or "\"), all of a record that
-// has none.
+// has none; a view into Record.
 std::string_view RecordHead(std::string_view Record);
 
 // The line of the result list for a record: one blank, then the head with blanks inserted at its

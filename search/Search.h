@@ -31,22 +31,31 @@ struct TSearchResult {
     int32_t ResultCount = 0;
 };
 
+// The functions below take the data set as const, its words and entries as the user sees them, and
+// still read its files, changing what TDataSet keeps of them: a search reads the disk, and raises
+// the errors of a read.
+
 // The postings offset of Word, from the dictionary's table or from the file where it lies; false,
-// with FoundValue of no meaning, when the dictionary does not hold Word.
+// with FoundValue of no meaning, when the dictionary does not hold Word. Raises what
+// TDictionaryBisection::Find raises.
 bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue);
 
 // List := the list of one query word: the union of a prefix when the word ends in "*", otherwise
 // the word's own list, empty when the dictionary does not hold it. "*" alone, the union of every
 // list, is the one list that the builder stored for it when the inverted file's trailer names it.
+// Reads the inverted file as its last Refresh saw it; raises what reading a list or a dictionary
+// line raises.
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List);
 
 // ResultList := the entries that hold every word of Query (in normal form, not empty). Every word
 // is evaluated, also once the result has become empty. The inverted file is read again first when
-// it changed on disk.
+// it changed on disk. Raises what TInvertedFile::Refresh and EvaluateWord raise.
 void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList);
 
 // The search of the typed text: normalises it, evaluates its words, counts the entries found and
 // lists one line per entry, showing each step on Display. Raises the runtime's error of a failed
-// read of a posting list or a record.
+// read of a posting list, a record or a dictionary line, and DataSetError when the inverted file
+// changed into one of another build (TInvertedFile::Refresh); Result.ResultList may then hold
+// part of what was read.
 void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                TSearchDisplay& Display);

@@ -5,17 +5,20 @@
 
 // The terminal tool's standard output, every write checked: a closed output, a full disk or
 // /dev/full raise the runtime's error for the system's reason, placed at "saída padrão", so that
-// a lost output is never reported as success.
+// a lost output is never reported as success. It writes to descriptor 1 itself, past the C++
+// streams: nothing else writes standard output while it is used. What waits when it ends is lost:
+// the program flushes it before it ends.
 class StandardOutput {
   public:
     StandardOutput() = default;
     StandardOutput(const StandardOutput&) = delete;
     StandardOutput& operator=(const StandardOutput&) = delete;
 
-    // Adds Text to what is written; writes when enough is waiting.
+    // Adds Text to what is written; writes when enough is waiting, and raises then as Flush.
     void Write(std::string_view Text);
 
-    // Writes everything that waits; raises InOutError when the system refuses it.
+    // Writes everything that waits; raises InOutError when the system refuses it, and what was
+    // not written then is dropped.
     void Flush();
 
   private:

@@ -80,6 +80,23 @@ TEST_F(PagedFileTest, KeepsPagesUntilTheFileChanges) {
     EXPECT_EQ(ThrownMessage([&] { File.BytesAt(kPageSize - 2, 4); }), "Read beyond end of file");
 }
 
+// A search holds the views of many lists at once (a prefix's union), and damaged data may place
+// them anywhere: each view stays readable until the next Refresh, also when a later read of its
+// page or span reads more, or reads again a page that the file, cut short since, filled only
+// partly.
+TEST_F(PagedFileTest, ViewsStayValidUntilTheNextRefresh) {
+    const std::string Bytes = Letters(2 * kPageSize + 10);
+    WriteFile(Path, Bytes);
+    File.Open(Path);
+    const std::string_view Span = File.BytesAt(kPageSize - 4, 8);
+    EXPECT_EQ(File.BytesAt(kPageSize - 4, 100), Bytes.substr(kPageSize - 4, 100));
+    WriteFile(Path, Bytes.substr(0, 100));
+    const std::string_view InPage = File.BytesAt(0, 8);
+    EXPECT_EQ(File.BytesAt(50, 8), Bytes.substr(50, 8));
+    EXPECT_EQ(Span, Bytes.substr(kPageSize - 4, 8));
+    EXPECT_EQ(InPage, Bytes.substr(0, 8));
+}
+
 // Memory follows what one search reads: pages past the limit are forgotten at the next Refresh.
 TEST_F(PagedFileTest, ForgetsPagesBeyondTheLimit) {
     const int64_t Size = kLargestHeldPages + kPageSize;
