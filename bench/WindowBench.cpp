@@ -40,11 +40,11 @@ void RenderEntry(benchmark::State& State, RichView& View) {
         std::abort();
     const size_t Entry = LongestBracedEntry();
     const int32_t Offset = DemoDataSet().Offsets[Entry];
-    const size_t BlankAt = DemoDataSet().Records[Entry].Text.find(' ') + 1;
+    const size_t BlankPos = DemoDataSet().Records[Entry].Text.find(' ') + 1;
     const std::string BraceFont = BraceFontName();
     TDisplayFlags Flags;
     for (auto _ : State)
-        ShowEntry(DataSet.TxtFile, Offset, BlankAt, View, Flags, BraceFont);
+        ShowEntry(DataSet.TxtFile, Offset, BlankPos, View, Flags, BraceFont);
     State.SetLabel(std::to_string(DemoDataSet().Records[Entry].Text.size()) + "-byte record");
 }
 
@@ -77,7 +77,7 @@ TBuscaCodigo& FullWindow() {
 void RegisterWindowBenchmarks() {
     benchmark::RegisterBenchmark("entry/render and finish, in-memory view",
                                  [](benchmark::State& State) {
-                                     MemoryRichView View;
+                                     TMemoryRichView View;
                                      RenderEntry(State, View);
                                  });
     benchmark::RegisterBenchmark("entry/render and finish, Qt view", [](benchmark::State& State) {

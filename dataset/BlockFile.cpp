@@ -11,21 +11,21 @@
 #include <algorithm>
 #include <utility>
 
-BlockFile::BlockFile(BlockFile&& Other) noexcept
+TBlockFile::TBlockFile(TBlockFile&& Other) noexcept
     : Descriptor_(std::exchange(Other.Descriptor_, -1)), Path_(std::move(Other.Path_)) {}
 
-BlockFile& BlockFile::operator=(BlockFile&& Other) noexcept {
+TBlockFile& TBlockFile::operator=(TBlockFile&& Other) noexcept {
     std::swap(Descriptor_, Other.Descriptor_);
     std::swap(Path_, Other.Path_);
     return *this;
 }
 
-BlockFile::~BlockFile() {
+TBlockFile::~TBlockFile() {
     if (Descriptor_ >= 0)
         close(Descriptor_);
 }
 
-void BlockFile::Open(const std::string& Path) {
+void TBlockFile::Open(const std::string& Path) {
     // Without waiting: opening a FIFO for reading would wait for a writer forever.
     const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Descriptor < 0)
@@ -49,7 +49,7 @@ void BlockFile::Open(const std::string& Path) {
     Path_ = Path;
 }
 
-TFileState BlockFile::State() const {
+TFileState TBlockFile::State() const {
     if (Descriptor_ < 0)
         throw InOutError(kFileNotOpen);
     struct stat Status {};
@@ -58,7 +58,7 @@ TFileState BlockFile::State() const {
     return {Status.st_dev, Status.st_ino, Status.st_size, Status.st_mtim};
 }
 
-size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
+size_t TBlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
     if (Descriptor_ < 0)
         throw InOutError(kFileNotOpen);
     if (Offset < 0)
@@ -79,14 +79,14 @@ size_t BlockFile::ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const {
     return Done;
 }
 
-std::string BlockFile::Tail(size_t Count) const {
+std::string TBlockFile::Tail(size_t Count) const {
     const int64_t Start = std::max<int64_t>(0, Size() - static_cast<int64_t>(Count));
     std::string Bytes(Count, '\0');
     Bytes.resize(ReadUpTo(Start, Bytes.data(), Bytes.size()));
     return Bytes;
 }
 
-std::string BlockFile::ReadAll() const {
+std::string TBlockFile::ReadAll() const {
     std::string Bytes(static_cast<size_t>(Size()), '\0');
     Bytes.resize(ReadUpTo(0, Bytes.data(), Bytes.size()));
     return Bytes;

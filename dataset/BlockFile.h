@@ -29,19 +29,19 @@ inline constexpr int64_t kLargestDataFile = 0x7FFFFFFF;
 // position, so no reader depends on where another one left off. A file that was never opened
 // answers every operation with "I/O error 103". Every error names the file. It owns its descriptor
 // and closes it when it ends.
-class BlockFile {
+class TBlockFile {
   public:
-    BlockFile() = default;
-    BlockFile(const BlockFile&) = delete;
-    BlockFile& operator=(const BlockFile&) = delete;
-    BlockFile(BlockFile&& Other) noexcept;
-    BlockFile& operator=(BlockFile&& Other) noexcept;
-    ~BlockFile();
+    TBlockFile() = default;
+    TBlockFile(const TBlockFile&) = delete;
+    TBlockFile& operator=(const TBlockFile&) = delete;
+    TBlockFile(TBlockFile&& Other) noexcept;
+    TBlockFile& operator=(TBlockFile&& Other) noexcept;
+    ~TBlockFile();
 
     // Opens Path for reading; raises the runtime's error for the system's reason, and DataSetError
     // for a file that is not a regular one (a FIFO, a device, a socket: opening one never waits)
     // or that is larger than kLargestDataFile. The file open before is closed only once Path is
-    // open: after a failure the BlockFile reads what it read before.
+    // open: after a failure the TBlockFile reads what it read before.
     void Open(const std::string& Path);
 
     // The path the file was opened by, for the errors of its readers.

@@ -26,7 +26,7 @@ constexpr auto kPauseBetweenAttempts = std::chrono::milliseconds(100);
 // The dictionary's header is looked for in its first block.
 constexpr size_t kHeaderBlock = 4096;
 
-std::optional<int32_t> TextStamp(const BlockFile& TxtFile) {
+std::optional<int32_t> TextStamp(const TBlockFile& TxtFile) {
     return TextTrailerStamp(TxtFile.Tail(kTextTrailerSize));
 }
 
@@ -42,9 +42,9 @@ bool OfOneBuild(const TDataSet& DataSet) {
 
 // True when the trailers of the text file and the inverted file at these paths hold Stamp.
 bool FilesOfStamp(const std::string& TxtPath, const std::string& InvPath, int32_t Stamp) {
-    BlockFile Text;
+    TBlockFile Text;
     Text.Open(TxtPath);
-    BlockFile Inverted;
+    TBlockFile Inverted;
     Inverted.Open(InvPath);
     const std::optional<TInvertedTrailer> Trailer =
         InvertedTrailerOf(Inverted.Tail(kInvertedTrailerSize));
@@ -55,11 +55,11 @@ bool FilesOfStamp(const std::string& TxtPath, const std::string& InvPath, int32_
 // trailers of the text and inverted files carry its stamp. False, with nothing done, otherwise.
 bool OpenForLookups(TDataSet& DataSet) {
     try {
-        BlockFile Dictionary;
+        TBlockFile Dictionary;
         Dictionary.Open(DataSet.DicFileName);
         std::string Head(kHeaderBlock, '\0');
         Head.resize(Dictionary.ReadUpTo(0, Head.data(), Head.size()));
-        TextFile Header;
+        TTextFile Header;
         Header.Assign(std::move(Head), DataSet.DicFileName);
         const int32_t WordCount = Header.ReadInteger();
         const int32_t Stamp = Header.ReadInteger();
@@ -84,7 +84,7 @@ std::optional<std::string> OpenFiles(TDataSet& DataSet, TDictionaryReading Readi
     if (!FileExists(DataSet.DicFileName))
         return DataSet.DicFileName;
     if (Reading == TDictionaryReading::Whole || !OpenForLookups(DataSet)) {
-        TextFile DicFile;
+        TTextFile DicFile;
         DicFile.Open(DataSet.DicFileName);
         LoadDictionary(DicFile, DataSet);
     }
@@ -131,7 +131,7 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
 void LoadWholeDictionary(TDataSet& DataSet) {
     if (!DataSet.DictionaryFile.IsOpen())
         return;
-    TextFile DicFile;
+    TTextFile DicFile;
     DicFile.Open(DataSet.DicFileName);
     LoadDictionary(DicFile, DataSet);
     DataSet.DictionaryFile = TDictionaryBisection{};

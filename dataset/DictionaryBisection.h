@@ -20,7 +20,7 @@
 class TDictionaryBisection {
   public:
     // Searches the dictionary at Path whose first word line begins at byte FirstLine, which is the
-    // file's line number FirstLineNumber. Raises what BlockFile::Open raises.
+    // file's line number FirstLineNumber. Raises what TBlockFile::Open raises.
     void Open(const std::string& Path, int64_t FirstLine, int FirstLineNumber);
     bool IsOpen() const { return File_.IsOpen(); }
 
@@ -44,7 +44,7 @@ class TDictionaryBisection {
     int32_t ValueOf(const TLine& Line, int64_t Start) const;
     const char* BlockHolding(int64_t Pos) const;
 
-    BlockFile File_;
+    TBlockFile File_;
     int64_t FirstLine_ = 0;
     int64_t End_ = 0;
     int FirstLineNumber_ = 0;

@@ -12,7 +12,7 @@ void NextField(std::string_view& Line, std::string_view& Field) {
     Line.remove_prefix(Comma == std::string_view::npos ? Line.size() : Comma + 1);
 }
 
-void LoadDictionary(TextFile& DicFile, TDataSet& DataSet) {
+void LoadDictionary(TTextFile& DicFile, TDataSet& DataSet) {
     DataSet.WordCount = DicFile.ReadInteger();
     DataSet.BuildStamp = DicFile.ReadInteger();
     DicFile.SkipLine();

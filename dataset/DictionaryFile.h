@@ -17,4 +17,4 @@ void NextField(std::string_view& Line, std::string_view& Field);
 // input" for a bad header number, and the conversion error for a postings offset that is not a
 // whole number (an empty line, a line without a comma), each with its line; the words loaded before
 // the failure stay.
-void LoadDictionary(TextFile& DicFile, TDataSet& DataSet);
+void LoadDictionary(TTextFile& DicFile, TDataSet& DataSet);

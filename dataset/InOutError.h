@@ -5,7 +5,7 @@
 
 // The runtime's error codes that the data files can raise. Each code has the runtime's message;
 // any other code reads "I/O error <code>".
-enum InOutCode : int {
+enum TInOutCode : int {
     kFileNotFound = 2,
     kInvalidFilename = 3,
     kTooManyOpenFiles = 4,

@@ -14,7 +14,7 @@
 // the trailer it keeps. Not thread-safe: one thread uses it.
 class TInvertedFile {
   public:
-    // Opens Path for reading and reads its trailer; raises what BlockFile::Open raises.
+    // Opens Path for reading and reads its trailer; raises what TBlockFile::Open raises.
     void Open(const std::string& Path);
     bool IsOpen() const { return Pages_.IsOpen(); }
     const std::string& Path() const { return Pages_.Path(); }

@@ -27,7 +27,7 @@ inline constexpr int64_t kLargestHeldPages = 64 * 1024 * 1024;
 // one thread uses it, its const functions included.
 class TPagedFile {
   public:
-    // Opens Path for reading and sees it as it is now; raises what BlockFile::Open and Refresh
+    // Opens Path for reading and sees it as it is now; raises what TBlockFile::Open and Refresh
     // raise.
     void Open(const std::string& Path);
     bool IsOpen() const { return File_.IsOpen(); }
@@ -49,7 +49,7 @@ class TPagedFile {
     std::string_view BytesAt(int64_t Offset, int64_t Count) const;
 
     // The file on disk, for reads that bypass the pages.
-    const BlockFile& File() const { return File_; }
+    const TBlockFile& File() const { return File_; }
 
   private:
     // Bytes read from the file, which the read fills without their being cleared first.
@@ -66,7 +66,7 @@ class TPagedFile {
     // Up to Count bytes at Offset, fewer where the file ends now.
     TReadBytes Fetch(int64_t Offset, int64_t Count) const;
 
-    BlockFile File_;
+    TBlockFile File_;
     // What was read of the file: it changes nothing a caller can see but the time taken.
     mutable TFileState Seen_;
     // Empty until read.

@@ -20,7 +20,7 @@ class TRecordFile {
     // The bytes read at once: more than any record's read.
     static constexpr size_t kWindowSize = 16 * 1024;
 
-    // Opens Path for reading; raises what BlockFile::Open raises.
+    // Opens Path for reading; raises what TBlockFile::Open raises.
     void Open(const std::string& Path);
     bool IsOpen() const { return File_.IsOpen(); }
     const std::string& Path() const { return File_.Path(); }
@@ -35,10 +35,10 @@ class TRecordFile {
     std::string_view BytesUntil(int64_t Offset, size_t Count, char Stop) const;
 
     // The file on disk.
-    const BlockFile& File() const { return File_; }
+    const TBlockFile& File() const { return File_; }
 
   private:
-    BlockFile File_;
+    TBlockFile File_;
     mutable std::unique_ptr<char[]> Window_;
     mutable int64_t WindowStart_ = 0;
     mutable size_t WindowSize_ = 0;

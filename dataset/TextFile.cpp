@@ -9,7 +9,8 @@
 #include <string_view>
 
 namespace {
-constexpr char kEndOfText = 0x1A;
+// The byte that ends the readable text of a text file.
+constexpr char kTextEndMark = 0x1A;
 constexpr char kCarriageReturn = 0x0D;
 constexpr char kLineFeed = 0x0A;
 constexpr size_t kLongestNumber = 32;
@@ -19,27 +20,27 @@ bool IsBlank(char Byte) {
 }
 } // namespace
 
-void TextFile::Open(const std::string& Path) {
-    BlockFile File;
+void TTextFile::Open(const std::string& Path) {
+    TBlockFile File;
     File.Open(Path);
     Assign(File.ReadAll(), Path);
 }
 
-void TextFile::Assign(std::string Text, std::string Path) {
+void TTextFile::Assign(std::string Text, std::string Path) {
     Text_ = std::move(Text);
-    End_ = std::min(Text_.find(kEndOfText), Text_.size());
+    End_ = std::min(Text_.find(kTextEndMark), Text_.size());
     Pos_ = 0;
     Path_ = std::move(Path);
     Line_ = 1;
 }
 
-std::string TextFile::TakeText() {
+std::string TTextFile::TakeText() {
     End_ = 0;
     Pos_ = 0;
     return std::move(Text_);
 }
 
-std::string_view TextFile::ReadLineView() {
+std::string_view TTextFile::ReadLineView() {
     const size_t LineEnd = std::min(Text_.find(kCarriageReturn, Pos_), End_);
     const std::string_view Line = std::string_view(Text_).substr(Pos_, LineEnd - Pos_);
     Pos_ = LineEnd;
@@ -52,7 +53,7 @@ std::string_view TextFile::ReadLineView() {
     return Line;
 }
 
-int32_t TextFile::ReadInteger() {
+int32_t TTextFile::ReadInteger() {
     for (; Pos_ < End_ && IsBlank(Text_[Pos_]); ++Pos_)
         if (Text_[Pos_] == kCarriageReturn && !(Pos_ + 1 < End_ && Text_[Pos_ + 1] == kLineFeed))
             ++Line_;

@@ -9,9 +9,9 @@
 // A text file read as the runtime reads text files, from its start: a line ends at a carriage
 // return, and a line feed right after it belongs to the line end (a line feed alone is an ordinary
 // byte of its line); the byte 0x1A ends the readable text. Its errors name the file and the line.
-class TextFile {
+class TTextFile {
   public:
-    // Reads the text of Path; raises what BlockFile::Open raises, and the runtime's error for the
+    // Reads the text of Path; raises what TBlockFile::Open raises, and the runtime's error for the
     // system's reason.
     void Open(const std::string& Path);
 

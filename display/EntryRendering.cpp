@@ -38,7 +38,7 @@ TShownCode CodeOfResultLine(std::string_view Line) {
 }
 
 std::string_view TitleOfResultLine(std::string_view Line) {
-    std::string_view Title = Line.empty() ? Line : Line.substr(1 + CodeOfResultLine(Line).BlankAt);
+    std::string_view Title = Line.empty() ? Line : Line.substr(1 + CodeOfResultLine(Line).BlankPos);
     while (!Title.empty() && Title.front() == ' ')
         Title.remove_prefix(1);
     return Title;
@@ -49,16 +49,16 @@ size_t FirstSeparator(size_t BarAt, size_t BackslashAt, TDisplayFlags& Flags) {
     return std::min(BarAt, BackslashAt);
 }
 
-void BuildBraceRow(size_t TabAt, size_t At, char FirstPiece, char SecondPiece,
+void BuildBraceRow(size_t TabPos, size_t MarkerPos, char FirstPiece, char SecondPiece,
                    std::string_view Segment, std::string& Line) {
-    const std::string_view AfterMarker = From(Segment, At + kMarkerLength);
+    const std::string_view AfterMarker = From(Segment, MarkerPos + kMarkerLength);
     Line += FirstPiece;
     Line += kAfterPiece;
-    if (TabAt > 0) {
-        Line += Segment.substr(At + kMarkerLength - 1, TabAt - (At + kMarkerLength - 1));
+    if (TabPos > 0) {
+        Line += Segment.substr(MarkerPos + kMarkerLength - 1, TabPos - (MarkerPos + kMarkerLength - 1));
         Line += SecondPiece;
         Line += kAfterPiece;
-        Line += From(Segment, TabAt + 1);
+        Line += From(Segment, TabPos + 1);
     } else {
         Line += AfterMarker;
         Line += kTab;
@@ -66,23 +66,23 @@ void BuildBraceRow(size_t TabAt, size_t At, char FirstPiece, char SecondPiece,
     }
 }
 
-void Mostra(size_t At, std::string_view Segment, std::string_view Indent, RichView& View,
+void Mostra(size_t MarkerPos, std::string_view Segment, std::string_view Indent, RichView& View,
             TDisplayFlags& Flags) {
     std::string Line(kLineStart);
     Line += Indent;
-    if (At == 0) {
+    if (MarkerPos == 0) {
         Line += Segment;
         AppendCp1252Line(View, Line);
         return;
     }
     Flags.HasBraceMarks = true;
-    const std::string_view Marker = Segment.substr(At - 1, kMarkerLength);
-    const std::string_view AfterMarker = From(Segment, At + kMarkerLength);
+    const std::string_view Marker = Segment.substr(MarkerPos - 1, kMarkerLength);
+    const std::string_view AfterMarker = From(Segment, MarkerPos + kMarkerLength);
     // A tab before the marker is text of the left column: the tab that divides a two-brace row is
     // the first one after the marker.
-    const size_t Tab = Segment.find(kTab, At - 1 + kMarkerLength);
-    const size_t TabAt = Tab == std::string_view::npos ? 0 : Tab + 1;
-    Line += Segment.substr(0, At - 1);
+    const size_t Tab = Segment.find(kTab, MarkerPos - 1 + kMarkerLength);
+    const size_t TabPos = Tab == std::string_view::npos ? 0 : Tab + 1;
+    Line += Segment.substr(0, MarkerPos - 1);
     Line += kTab;
     if (Marker == "@<@") {
         (Line += kRightBraceTop) += kAfterPiece;
@@ -94,14 +94,14 @@ void Mostra(size_t At, std::string_view Segment, std::string_view Indent, RichVi
         (Line += kRightBraceBottom) += kAfterPiece;
         Line += AfterMarker;
     } else if (Marker == "@1@") {
-        BuildBraceRow(TabAt, At, kRightBraceTop, kLeftBraceTop, Segment, Line);
+        BuildBraceRow(TabPos, MarkerPos, kRightBraceTop, kLeftBraceTop, Segment, Line);
         Flags.InBraceGroup = true;
         Flags.HasLeftBraces = true;
     } else if (Marker == "@2@") {
-        BuildBraceRow(TabAt, At, kRightBraceBottom, kLeftBraceBottom, Segment, Line);
+        BuildBraceRow(TabPos, MarkerPos, kRightBraceBottom, kLeftBraceBottom, Segment, Line);
         Flags.InBraceGroup = false;
     } else if (Marker == "@#@") {
-        BuildBraceRow(TabAt, At, kBraceExtension, kBraceExtension, Segment, Line);
+        BuildBraceRow(TabPos, MarkerPos, kBraceExtension, kBraceExtension, Segment, Line);
     } else {
         Line += kAfterPiece;
         Line += AfterMarker;
@@ -111,9 +111,9 @@ void Mostra(size_t At, std::string_view Segment, std::string_view Indent, RichVi
 
 void Monta(std::string_view Segment, RichView& View, TDisplayFlags& Flags) {
     const size_t First = Segment.find('@');
-    const size_t At = First == std::string_view::npos ? 0 : First + 1;
+    const size_t MarkerPos = First == std::string_view::npos ? 0 : First + 1;
     if (!Flags.InExclusions) {
-        Mostra(At, Segment, "", View, Flags);
+        Mostra(MarkerPos, Segment, "", View, Flags);
         return;
     }
     if (!Flags.ExclusionHeadingShown) {
@@ -122,10 +122,10 @@ void Monta(std::string_view Segment, RichView& View, TDisplayFlags& Flags) {
         View.SetSelectionStyle(kRegular);
         Flags.ExclusionHeadingShown = true;
     }
-    Mostra(At, Segment, kExclusionIndent, View, Flags);
+    Mostra(MarkerPos, Segment, kExclusionIndent, View, Flags);
 }
 
-void RenderRecord(std::string_view Record, size_t BlankAt, RichView& View, TDisplayFlags& Flags) {
+void RenderRecord(std::string_view Record, size_t BlankPos, RichView& View, TDisplayFlags& Flags) {
     Flags.InExclusions = false;
     Flags.ExclusionHeadingShown = false;
     size_t End = FirstSeparator(Record.find('|'), Record.find('\\'), Flags);
@@ -133,7 +133,7 @@ void RenderRecord(std::string_view Record, size_t BlankAt, RichView& View, TDisp
     View.Clear();
     View.SetSelectionStyle(kBold);
     View.SetSelectionSize(kTitleSize);
-    AppendCp1252Line(View, BlankAt < Head.size() ? Head.substr(BlankAt) : std::string_view());
+    AppendCp1252Line(View, BlankPos < Head.size() ? Head.substr(BlankPos) : std::string_view());
     View.SetSelectionStyle(kRegular);
     View.SetSelectionSize(kTextSize);
     while (End != std::string_view::npos) {

@@ -22,7 +22,7 @@ char32_t FoldCase(char32_t Char) {
 }
 } // namespace
 
-void MemoryRichView::Select(int Start, int Length) {
+void TMemoryRichView::Select(int Start, int Length) {
     const int Size = static_cast<int>(Text_.size());
     Start = std::clamp(Start, 0, Size);
     Length = std::clamp(Length, 0, Size - Start);
@@ -33,13 +33,13 @@ void MemoryRichView::Select(int Start, int Length) {
     SelectionChanged();
 }
 
-void MemoryRichView::Clear() {
+void TMemoryRichView::Clear() {
     Text_.clear();
     Appended_.clear();
     Select(0, 0);
 }
 
-void MemoryRichView::AppendLine(std::u32string_view Line) {
+void TMemoryRichView::AppendLine(std::u32string_view Line) {
     for (const char32_t Char : Line)
         Text_.push_back({Char, Insertion_});
     Text_.push_back({kLineBreak, Insertion_});
@@ -47,7 +47,7 @@ void MemoryRichView::AppendLine(std::u32string_view Line) {
     Select(static_cast<int>(Text_.size()), 0);
 }
 
-template <typename Change> void MemoryRichView::ChangeFormat(Change Apply) {
+template <typename Change> void TMemoryRichView::ChangeFormat(Change Apply) {
     if (SelLength_ == 0) {
         Apply(Insertion_);
         return;
@@ -56,19 +56,19 @@ template <typename Change> void MemoryRichView::ChangeFormat(Change Apply) {
         Apply(Text_[Pos].Format);
 }
 
-void MemoryRichView::SetSelectionStyle(TTextStyle Style) {
+void TMemoryRichView::SetSelectionStyle(TTextStyle Style) {
     ChangeFormat([&](TCharFormat& Format) { Format.Style = Style; });
 }
 
-void MemoryRichView::SetSelectionSize(int Points) {
+void TMemoryRichView::SetSelectionSize(int Points) {
     ChangeFormat([&](TCharFormat& Format) { Format.Size = Points; });
 }
 
-void MemoryRichView::SetSelectionFont(const std::string& FontName) {
+void TMemoryRichView::SetSelectionFont(const std::string& FontName) {
     ChangeFormat([&](TCharFormat& Format) { Format.Font = FontName; });
 }
 
-int MemoryRichView::FindText(std::u32string_view Text, int Start, int Length) const {
+int TMemoryRichView::FindText(std::u32string_view Text, int Start, int Length) const {
     const int Size = static_cast<int>(Text_.size());
     const int First = std::max(Start, 0);
     const int End = std::min(Start + std::max(Length, 0), Size);
@@ -83,22 +83,22 @@ int MemoryRichView::FindText(std::u32string_view Text, int Start, int Length) co
     return -1;
 }
 
-void MemoryRichView::SetSelectionStart(int Position) {
+void TMemoryRichView::SetSelectionStart(int Position) {
     Select(Position, 0);
 }
 
-void MemoryRichView::SetSelectionLength(int Length) {
+void TMemoryRichView::SetSelectionLength(int Length) {
     Select(SelStart_, Length);
 }
 
-std::u32string MemoryRichView::SelectedText() const {
+std::u32string TMemoryRichView::SelectedText() const {
     std::u32string Selected;
     for (int Pos = SelStart_; Pos < SelStart_ + SelLength_; ++Pos)
         Selected += Text_[Pos].Char;
     return Selected;
 }
 
-void MemoryRichView::ReplaceSelection(std::u32string_view Text) {
+void TMemoryRichView::ReplaceSelection(std::u32string_view Text) {
     const TCharFormat Format = SelLength_ > 0 ? Text_[SelStart_].Format : Insertion_;
     Text_.erase(Text_.begin() + SelStart_, Text_.begin() + SelStart_ + SelLength_);
     std::vector<TRichChar> Inserted;
@@ -109,7 +109,7 @@ void MemoryRichView::ReplaceSelection(std::u32string_view Text) {
     Select(Caret, 0);
 }
 
-std::u32string MemoryRichView::Text() const {
+std::u32string TMemoryRichView::Text() const {
     std::u32string Whole;
     for (const TRichChar& Char : Text_)
         Whole += Char.Char;

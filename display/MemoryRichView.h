@@ -21,7 +21,7 @@ struct TRichChar {
 
 // A RichView held in memory: the terminal prints it, and tests read every character's attributes.
 // A line break is the character '\r'.
-class MemoryRichView : public RichView {
+class TMemoryRichView : public RichView {
   public:
     void Clear() override;
     void AppendLine(std::u32string_view Line) override;

@@ -43,7 +43,7 @@ std::string TerminalLine(std::string_view Line) {
     return Out;
 }
 
-std::string TerminalText(const MemoryRichView& View, bool Emphasis) {
+std::string TerminalText(const TMemoryRichView& View, bool Emphasis) {
     std::string Out;
     size_t Column = 0;
     bool Bold = false;
@@ -70,7 +70,7 @@ std::string TerminalText(const MemoryRichView& View, bool Emphasis) {
     return Out;
 }
 
-std::string RawLines(const MemoryRichView& View) {
+std::string RawLines(const TMemoryRichView& View) {
     std::string Out;
     for (const std::u32string& Line : View.AppendedLines()) {
         for (const char32_t Char : Line)

@@ -9,7 +9,7 @@
 // next stop of 32 columns (near where the window's stops of 150 points fall for its text), each
 // other control character made visible (VisibleControl), and, with Emphasis, bold text between the
 // terminal's bold and reset codes.
-std::string TerminalText(const MemoryRichView& View, bool Emphasis);
+std::string TerminalText(const TMemoryRichView& View, bool Emphasis);
 
 // A line of the result list (Windows-1252) as a terminal shows it: UTF-8, its control characters
 // made visible.
@@ -22,4 +22,4 @@ void AppendVisible(std::string& Out, char32_t Char);
 
 // The lines as the rendering appended them, before the finishing: their Windows-1252 bytes, each
 // ended by LF.
-std::string RawLines(const MemoryRichView& View);
+std::string RawLines(const TMemoryRichView& View);

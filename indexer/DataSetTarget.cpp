@@ -68,7 +68,7 @@ TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
     std::error_code Ignored;
     for (const std::string& Output : DataSetPaths(DicPath)) {
         const std::string Prefix =
-            std::filesystem::path(PendingFile::TemporaryPrefix(Output)).filename().string();
+            std::filesystem::path(TPendingFile::TemporaryPrefix(Output)).filename().string();
         for (const auto& Entry : std::filesystem::directory_iterator(Folder, Ignored)) {
             const std::string Name = Entry.path().filename().string();
             if (Name.size() == Prefix.size() + kUniqueCharacters && Name.starts_with(Prefix))

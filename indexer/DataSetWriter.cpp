@@ -39,9 +39,9 @@ int32_t NewStamp() {
 // are put back, so that an error leaves the old data set as it was. No signal cuts the renames in
 // two; a kill that no program can hold back (SIGKILL) between them leaves files whose stamps
 // differ, which a reader refuses.
-void CommitTogether(const std::vector<PendingFile*>& Files) {
+void CommitTogether(const std::vector<TPendingFile*>& Files) {
     const TSignalsHeld Held;
-    for (PendingFile* File : Files)
+    for (TPendingFile* File : Files)
         File->KeepOld();
     for (size_t Committed = 0; Committed < Files.size(); ++Committed) {
         try {
@@ -49,12 +49,12 @@ void CommitTogether(const std::vector<PendingFile*>& Files) {
         } catch (const BuildError&) {
             for (size_t Back = 0; Back < Committed; ++Back)
                 Files[Back]->PutBackOld();
-            for (PendingFile* File : Files)
+            for (TPendingFile* File : Files)
                 File->DropOld();
             throw;
         }
     }
-    for (PendingFile* File : Files)
+    for (TPendingFile* File : Files)
         File->DropOld();
 }
 
@@ -100,9 +100,9 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
     Text += TextTrailer(Stamp);
     Inverted += InvertedTrailer({Stamp, EveryRecordAt});
 
-    PendingFile TxtFile(TxtPath);
-    PendingFile InvFile(InvPath);
-    PendingFile DicFile(DicPath);
+    TPendingFile TxtFile(TxtPath);
+    TPendingFile InvFile(InvPath);
+    TPendingFile DicFile(DicPath);
     TxtFile.Write(Text);
     InvFile.Write(Inverted);
     DicFile.Write(Dictionary);

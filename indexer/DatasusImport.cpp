@@ -20,9 +20,9 @@ constexpr const char* kSubcategoriesFile = "CID-10-SUBCATEGORIAS.CSV";
 constexpr char kDagger = '\x86';
 
 // Table columns, by position in the header.
-enum ChapterColumn { kChapterNumber, kChapterFirst, kChapterLast, kChapterTitle };
-enum GroupColumn { kGroupFirst, kGroupLast, kGroupTitle };
-enum CategoryColumn {
+enum TChapterColumn { kChapterNumber, kChapterFirst, kChapterLast, kChapterTitle };
+enum TGroupColumn { kGroupFirst, kGroupLast, kGroupTitle };
+enum TCategoryColumn {
     kCategoryCode,
     kCategoryClass,
     kCategoryTitle,
@@ -30,7 +30,7 @@ enum CategoryColumn {
     kCategoryRefer,
     kCategoryExcluded
 };
-enum SubcategoryColumn {
+enum TSubcategoryColumn {
     kSubCode,
     kSubClass,
     kSubSex,

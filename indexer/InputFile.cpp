@@ -12,12 +12,12 @@ namespace {
 constexpr size_t kReadAtOnce = 1 << 16;
 
 // Closes the descriptor whatever way the reading ends.
-class Descriptor {
+class TDescriptor {
   public:
-    explicit Descriptor(int Number) : Number_(Number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(Number_); }
+    explicit TDescriptor(int Number) : Number_(Number) {}
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    ~TDescriptor() { close(Number_); }
     int Number() const { return Number_; }
 
   private:
@@ -32,7 +32,7 @@ std::string ReadInputFile(const std::string& Path) {
     const int Opened = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Opened < 0)
         RaiseBuildError(Path, errno);
-    const Descriptor File(Opened);
+    const TDescriptor File(Opened);
     struct stat Status {};
     if (fstat(File.Number(), &Status) != 0)
         RaiseBuildError(Path, errno);

@@ -12,20 +12,20 @@
 namespace {
 // A unique name made by mkstemp from the temporary prefix of Path; the file is created empty.
 std::string UniqueName(const std::string& Path, int& Descriptor) {
-    std::string Template = PendingFile::TemporaryPrefix(Path) + "XXXXXX";
+    std::string Template = TPendingFile::TemporaryPrefix(Path) + "XXXXXX";
     Descriptor = mkstemp(Template.data());
     return Template;
 }
 } // namespace
 
-std::string PendingFile::TemporaryPrefix(const std::string& Path) {
+std::string TPendingFile::TemporaryPrefix(const std::string& Path) {
     const size_t Slash = Path.rfind('/');
     const std::string Folder = Slash == std::string::npos ? "" : Path.substr(0, Slash + 1);
     const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
     return Folder + "." + Name + ".buscacid-";
 }
 
-PendingFile::PendingFile(std::string Path) : Path_(std::move(Path)) {
+TPendingFile::TPendingFile(std::string Path) : Path_(std::move(Path)) {
     TemporaryPath_ = UniqueName(Path_, Descriptor_);
     if (Descriptor_ < 0)
         Fail(errno);
@@ -34,7 +34,7 @@ PendingFile::PendingFile(std::string Path) : Path_(std::move(Path)) {
     fchmod(Descriptor_, 0644);
 }
 
-PendingFile::~PendingFile() {
+TPendingFile::~TPendingFile() {
     if (Descriptor_ >= 0) {
         close(Descriptor_);
         unlink(TemporaryPath_.c_str());
@@ -43,11 +43,11 @@ PendingFile::~PendingFile() {
     DropOld();
 }
 
-void PendingFile::Fail(int Errno) const {
+void TPendingFile::Fail(int Errno) const {
     RaiseBuildError(Path_, Errno);
 }
 
-void PendingFile::Write(std::string_view Bytes) {
+void TPendingFile::Write(std::string_view Bytes) {
     while (!Bytes.empty()) {
         const ssize_t Written = write(Descriptor_, Bytes.data(), Bytes.size());
         if (Written < 0) {
@@ -61,7 +61,7 @@ void PendingFile::Write(std::string_view Bytes) {
         Fail(errno);
 }
 
-void PendingFile::KeepOld() {
+void TPendingFile::KeepOld() {
     struct stat Status {};
     if (lstat(Path_.c_str(), &Status) != 0) {
         Old_ = TOld::None;
@@ -78,7 +78,7 @@ void PendingFile::KeepOld() {
         Descriptor >= 0 && link(Path_.c_str(), OldPath_.c_str()) == 0 ? TOld::Kept : TOld::Unkept;
 }
 
-void PendingFile::Commit() {
+void TPendingFile::Commit() {
     if (close(Descriptor_) != 0) {
         Descriptor_ = -1;
         unlink(TemporaryPath_.c_str());
@@ -95,14 +95,14 @@ void PendingFile::Commit() {
     UnregisterTemporaryFile(TemporarySlot_);
 }
 
-void PendingFile::PutBackOld() {
+void TPendingFile::PutBackOld() {
     if (Old_ == TOld::Kept && std::rename(OldPath_.c_str(), Path_.c_str()) == 0)
         Old_ = TOld::None;
     else if (Old_ == TOld::None)
         unlink(Path_.c_str());
 }
 
-void PendingFile::DropOld() {
+void TPendingFile::DropOld() {
     if (Old_ == TOld::Kept)
         unlink(OldPath_.c_str());
     Old_ = TOld::None;

@@ -6,16 +6,16 @@
 
 // A file written beside its final path under a temporary name (".NAME.buscacid-XXXXXX") and
 // renamed into place by Commit. Until then the file at the final path, if any, is untouched; a
-// PendingFile destroyed without Commit, or a build ended by a signal (TemporaryFiles.h), removes
+// TPendingFile destroyed without Commit, or a build ended by a signal (TemporaryFiles.h), removes
 // its temporary file. While the files of a data set are committed, each keeps the file it
 // replaces, so that a failed rename of another can put it back.
-class PendingFile {
+class TPendingFile {
   public:
     // Creates the temporary file in the folder of Path; raises BuildError.
-    explicit PendingFile(std::string Path);
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-    ~PendingFile();
+    explicit TPendingFile(std::string Path);
+    TPendingFile(const TPendingFile&) = delete;
+    TPendingFile& operator=(const TPendingFile&) = delete;
+    ~TPendingFile();
 
     // The beginning of the temporary names of a final path: ".NAME.buscacid-", in the same folder;
     // 6 characters follow it.

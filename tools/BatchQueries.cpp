@@ -9,7 +9,7 @@
 
 #include <string>
 
-void RunBatchQueries(const TDataSet& DataSet, std::istream& In, bool Raw, StandardOutput& Out) {
+void RunBatchQueries(const TDataSet& DataSet, std::istream& In, bool Raw, TStandardOutput& Out) {
     const auto Shown = [Raw](std::string_view Text) {
         return Raw ? std::string(Text) : TerminalLine(Text);
     };

@@ -11,4 +11,4 @@
 // Raw); a query that finds nothing gives one line "QUERY<TAB>0<TAB><TAB>". Raises the runtime's
 // error of a failed read or write, and DataSetError as RunSearch does, once the lines of the
 // queries before it are given to Out; the caller flushes Out.
-void RunBatchQueries(const TDataSet& DataSet, std::istream& In, bool Raw, StandardOutput& Out);
+void RunBatchQueries(const TDataSet& DataSet, std::istream& In, bool Raw, TStandardOutput& Out);

@@ -10,13 +10,13 @@ constexpr size_t kWrittenAtOnce = 64 * 1024;
 const TErrorPlace kPlace{"sa\u00EDda padr\u00E3o"};
 } // namespace
 
-void StandardOutput::Write(std::string_view Text) {
+void TStandardOutput::Write(std::string_view Text) {
     Waiting_ += Text;
     if (Waiting_.size() >= kWrittenAtOnce)
         Flush();
 }
 
-void StandardOutput::Flush() {
+void TStandardOutput::Flush() {
     std::string_view Rest = Waiting_;
     while (!Rest.empty()) {
         const ssize_t Written = write(STDOUT_FILENO, Rest.data(), Rest.size());

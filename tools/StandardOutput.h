@@ -8,11 +8,11 @@
 // a lost output is never reported as success. It writes to descriptor 1 itself, past the C++
 // streams: nothing else writes standard output while it is used. What waits when it ends is lost:
 // the program flushes it before it ends.
-class StandardOutput {
+class TStandardOutput {
   public:
-    StandardOutput() = default;
-    StandardOutput(const StandardOutput&) = delete;
-    StandardOutput& operator=(const StandardOutput&) = delete;
+    TStandardOutput() = default;
+    TStandardOutput(const TStandardOutput&) = delete;
+    TStandardOutput& operator=(const TStandardOutput&) = delete;
 
     // Adds Text to what is written; writes when enough is waiting, and raises then as Flush.
     void Write(std::string_view Text);

@@ -32,9 +32,9 @@ const std::string kBraceFont = "Symbol";
 
 // Prints each step of the search as the terminal shows it, and keeps the first Kept lines for
 // --show.
-class TerminalListing : public TSearchDisplay {
+class TTerminalListing : public TSearchDisplay {
   public:
-    TerminalListing(StandardOutput& Out, bool Raw, size_t Kept) : Out_(Out), Raw_(Raw), Kept_(Kept) {}
+    TTerminalListing(TStandardOutput& Out, bool Raw, size_t Kept) : Out_(Out), Raw_(Raw), Kept_(Kept) {}
 
     void SearchStarted() override {}
     void QueryEmpty() override { QueryWasEmpty = true; }
@@ -54,7 +54,7 @@ class TerminalListing : public TSearchDisplay {
     bool QueryWasEmpty = false;
 
   private:
-    StandardOutput& Out_;
+    TStandardOutput& Out_;
     bool Raw_;
     size_t Kept_;
 };
@@ -62,23 +62,23 @@ class TerminalListing : public TSearchDisplay {
 // Prints the entries asked for with --show, each after an empty line, in one view and with one set
 // of flags, so that a brace group one entry leaves open carries into the next, as in the window.
 void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
-                 const TerminalListing& Listing, const TConsultaOptions& Options,
-                 StandardOutput& Out) {
-    MemoryRichView View;
+                 const TTerminalListing& Listing, const TConsultaOptions& Options,
+                 TStandardOutput& Out) {
+    TMemoryRichView View;
     TDisplayFlags Flags;
     for (const long long K : Options.Shown) {
         if (K < 1 || K > Result.ResultCount)
             throw std::runtime_error("N\xE3o h\xE1 entrada " + std::to_string(K) +
                                      ": a pesquisa achou " + std::to_string(Result.ResultCount));
         const TShownCode Shown = CodeOfResultLine(Listing.Lines[K - 1]);
-        ShowEntry(DataSet.TxtFile, Result.ResultList[K - 1], Shown.BlankAt, View, Flags,
+        ShowEntry(DataSet.TxtFile, Result.ResultList[K - 1], Shown.BlankPos, View, Flags,
                   kBraceFont);
         Out.Write("\n" + (Options.Raw ? RawLines(View) : TerminalText(View, isatty(1) == 1)));
     }
 }
 
 // What a search that found nothing offers instead, one line each.
-void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options, StandardOutput& Out) {
+void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options, TStandardOutput& Out) {
     for (const TOffer& Offer : FindOffers(DataSet, Options.Typed)) {
         const std::string Line = Options.Raw ? OfferLine(Offer) : Cp1252ToUtf8(OfferLine(Offer));
         if (Options.OffersOnOutput)
@@ -89,7 +89,7 @@ void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options, Stand
 }
 
 // Writes what the output holds, then the message on standard error.
-int Fail(StandardOutput& Out, const std::string& Utf8Message) {
+int Fail(TStandardOutput& Out, const std::string& Utf8Message) {
     try {
         Out.Flush();
     } catch (const std::exception&) {
@@ -99,7 +99,7 @@ int Fail(StandardOutput& Out, const std::string& Utf8Message) {
     return kFailed;
 }
 
-int Run(const TConsultaOptions& Options, StandardOutput& Out) {
+int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
     TDataSet DataSet;
     // A batch looks up many words: the whole dictionary pays for itself.
     if (const std::optional<std::string> Missing = OpenDataSet(
@@ -114,7 +114,7 @@ int Run(const TConsultaOptions& Options, StandardOutput& Out) {
     long long Kept = 0;
     for (const long long K : Options.Shown)
         Kept = std::max(Kept, K);
-    TerminalListing Listing(Out, Options.Raw, static_cast<size_t>(Kept));
+    TTerminalListing Listing(Out, Options.Raw, static_cast<size_t>(Kept));
     RunSearch(DataSet, Options.Typed, Result, Listing);
     if (Listing.QueryWasEmpty)
         return kNothingFound;
@@ -129,7 +129,7 @@ int Run(const TConsultaOptions& Options, StandardOutput& Out) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
-    StandardOutput Out;
+    TStandardOutput Out;
     TConsultaOptions Options;
     std::string Problem;
     try {

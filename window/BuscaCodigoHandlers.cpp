@@ -87,7 +87,7 @@ void TBuscaCodigo::ListaClick() {
         if (State_.BraceFont.empty())
             State_.BraceFont = BraceFontName();
         ShowEntry(State_.DataSet.TxtFile, State_.Result.ResultList.at(static_cast<size_t>(Index)),
-                  Shown.BlankAt, *DetalheView_, State_.Flags, State_.BraceFont);
+                  Shown.BlankPos, *DetalheView_, State_.Flags, State_.BraceFont);
         Lista->setFocus();
     });
 }

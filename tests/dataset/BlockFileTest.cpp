@@ -31,7 +31,7 @@ int AccessModeOfOpenFile(const std::string& Path) {
 TEST(BlockFile, PositionedReadsOrTheRuntimeError) {
     TempDir Dir;
     WriteFile(Dir.Path("f.inv"), "0123456789");
-    BlockFile File;
+    TBlockFile File;
     File.Open(Dir.Path("f.inv"));
     char Buffer[16] = {};
     EXPECT_EQ(File.ReadUpTo(6, Buffer, 4), 4u);
@@ -44,7 +44,7 @@ TEST(BlockFile, PositionedReadsOrTheRuntimeError) {
 }
 
 TEST(BlockFile, AFileNeverOpenedAnswersIoError103) {
-    const BlockFile File;
+    const TBlockFile File;
     char Byte = 0;
     EXPECT_EQ(ThrownMessage([&] { (void)File.ReadAll(); }), "I/O error 103");
     EXPECT_EQ(ThrownMessage([&] { File.ReadUpTo(0, &Byte, 1); }), "I/O error 103");
@@ -53,7 +53,7 @@ TEST(BlockFile, AFileNeverOpenedAnswersIoError103) {
 
 TEST(BlockFile, OpenFailuresCarryTheSystemsReason) {
     TempDir Dir;
-    BlockFile File;
+    TBlockFile File;
     EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("missing.inv")); }), "File not found");
     EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("missing/x.inv")); }), "File not found");
     EXPECT_FALSE(File.IsOpen());
@@ -71,7 +71,7 @@ TEST(BlockFile, AFileWithoutReadPermissionIsAccessDenied) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root opens a file without permissions";
     TempDir Dir;
-    BlockFile File;
+    TBlockFile File;
     WriteFile(Dir.Path("locked.inv"), "x");
     std::filesystem::permissions(Dir.Path("locked.inv"), std::filesystem::perms::none);
     EXPECT_EQ(ThrownMessage([&] { File.Open(Dir.Path("locked.inv")); }), "File access denied");
@@ -83,7 +83,7 @@ TEST(BlockFile, OpensForReadingOnly) {
     TempDir Dir;
     WriteFile(Dir.Path("f.txt"), "A00 Colera\r\n");
     std::filesystem::permissions(Dir.Path("f.txt"), std::filesystem::perms::owner_read);
-    BlockFile File;
+    TBlockFile File;
     File.Open(Dir.Path("f.txt"));
     EXPECT_EQ(AccessModeOfOpenFile(Dir.Path("f.txt")), O_RDONLY);
 }

@@ -9,7 +9,7 @@ using LineList = std::vector<std::string>;
 
 class TextFileTest : public ::testing::Test {
   protected:
-    TextFile& Open(std::string_view Bytes) {
+    TTextFile& Open(std::string_view Bytes) {
         WriteFile(Dir.Path("t.dic"), Bytes);
         File.Open(Dir.Path("t.dic"));
         return File;
@@ -24,7 +24,7 @@ class TextFileTest : public ::testing::Test {
     }
 
     TempDir Dir;
-    TextFile File;
+    TTextFile File;
 };
 
 TEST_F(TextFileTest, LinesEndAtCarriageReturnAndTextEndsAt1A) {

@@ -9,9 +9,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The lines a record renders into, as appended (Windows-1252, placeholders and tabs as bytes).
-Lines Rendered(std::string_view Record, TDisplayFlags& Flags, size_t BlankAt = 4) {
-    MemoryRichView View;
-    RenderRecord(Record, BlankAt, View, Flags);
+Lines Rendered(std::string_view Record, TDisplayFlags& Flags, size_t BlankPos = 4) {
+    TMemoryRichView View;
+    RenderRecord(Record, BlankPos, View, Flags);
     Lines Result;
     std::string Raw = RawLines(View);
     for (size_t End; (End = Raw.find('\n')) != std::string::npos; Raw.erase(0, End + 1))
@@ -77,10 +77,10 @@ TEST(EntryRendering, TitleStartsAfterTheResultLinesCode) {
     EXPECT_EQ(Rendered("A00", Flags, 4), (Lines{""}));
     EXPECT_EQ(Rendered("", Flags, 0), (Lines{""}));
     EXPECT_EQ(CodeOfResultLine(" A00.0    Febre").Code, "A00.0");
-    EXPECT_EQ(CodeOfResultLine(" A00.0    Febre").BlankAt, 6u);
-    EXPECT_EQ(CodeOfResultLine("       ").BlankAt, 1u);
+    EXPECT_EQ(CodeOfResultLine(" A00.0    Febre").BlankPos, 6u);
+    EXPECT_EQ(CodeOfResultLine("       ").BlankPos, 1u);
     EXPECT_EQ(CodeOfResultLine("       ").Code, "");
-    EXPECT_EQ(CodeOfResultLine("").BlankAt, 0u);
+    EXPECT_EQ(CodeOfResultLine("").BlankPos, 0u);
 }
 
 // What a copy of "code and title" takes from a list line: the title without the lining-up blanks.
@@ -124,7 +124,7 @@ TEST(EntryRendering, GroupLeftOpenCarriesIntoTheNextEntry) {
 }
 
 TEST(EntryRendering, AttributesOfTheLines) {
-    MemoryRichView View;
+    TMemoryRichView View;
     TDisplayFlags Flags;
     RenderRecord("A00 Ti|a\\b|c", 4, View, Flags);
     const std::vector<TRichChar>& Chars = View.Characters();

@@ -29,7 +29,7 @@ class FinishingTest : public ::testing::Test {
         return Positions;
     }
 
-    MemoryRichView View;
+    TMemoryRichView View;
 };
 
 TEST_F(FinishingTest, OnlyTheFirstNoteFromPositionOneIsEmphasised) {
@@ -128,7 +128,7 @@ TEST(EntryDisplay, FinishingRunsWithSelectionSearchOff) {
     WriteFile(Dir.Path("cid.txt"), "A00 T|Nota: x|a@1@m\tb|c@2@\r\n");
     TRecordFile TxtFile;
     TxtFile.Open(Dir.Path("cid.txt"));
-    MemoryRichView View;
+    TMemoryRichView View;
     TDisplayFlags Flags;
     int SearchesStarted = 0;
     View.SetSelectionHandler([&] {
@@ -150,7 +150,7 @@ TEST(EntryDisplay, FinishingRunsWithSelectionSearchOff) {
 
 TEST(EntryDisplay, FailedReadLeavesTheViewAsItWas) {
     TRecordFile Closed;
-    MemoryRichView View;
+    TMemoryRichView View;
     View.AppendLine(U"anterior");
     TDisplayFlags Flags;
     EXPECT_EQ(ThrownMessage([&] { ShowEntry(Closed, 0, 4, View, Flags, "Symbol"); }),

@@ -3,7 +3,7 @@
 namespace {
 
 struct MemoryProbe {
-    MemoryRichView View;
+    TMemoryRichView View;
     TCharFormat FormatAt(int Position) const { return View.Characters().at(Position).Format; }
     std::u32string Text() const { return View.Text(); }
 };

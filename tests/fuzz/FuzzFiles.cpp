@@ -27,7 +27,7 @@ const std::string& FuzzFolder() {
 void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet) {
     const MemoryFile Dictionary(Bytes);
     try {
-        TextFile File;
+        TTextFile File;
         File.Open(Dictionary.Path());
         LoadDictionary(File, DataSet);
     } catch (const std::exception&) {

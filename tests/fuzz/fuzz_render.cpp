@@ -9,7 +9,7 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    static MemoryRichView View;
+    static TMemoryRichView View;
     static TDisplayFlags Flags;
     if (Size == 0)
         return 0;

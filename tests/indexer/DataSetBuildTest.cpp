@@ -180,7 +180,7 @@ TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {
 TEST_F(DataSetBuildTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
     WriteFile(Dir.Path("cid.txt"), "old");
     {
-        PendingFile File(Dir.Path("cid.txt"));
+        TPendingFile File(Dir.Path("cid.txt"));
         File.Write("new");
     }
     EXPECT_EQ(ReadFile(Dir.Path("cid.txt")), "old");

@@ -141,7 +141,7 @@ TEST(IndexarSignals, TemporaryFilesGoWithTheSignal) {
     const pid_t Child = fork();
     if (Child == 0) {
         InstallBuildSignalHandlers();
-        PendingFile Written(Dir.Path("cid.txt"));
+        TPendingFile Written(Dir.Path("cid.txt"));
         Written.Write("half a build");
         raise(SIGTERM);
         _exit(0);
