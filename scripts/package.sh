@@ -5,15 +5,30 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-(cd "$build_dir" && cpack -G DEB >/dev/null 2>&1)
-package=$(ls "$build_dir"/buscacid_*.deb)
+# Packages of earlier builds are removed first, so that the one package left is the one this run
+# built: a choice by modification time could still pick an older package whose time was kept when
+# it was copied, or that the clock puts later.
+rm -f "$build_dir"/buscacid_*.deb
+# cpack is quiet when it succeeds; when it fails, what it printed is shown.
+if ! cpack_output=$(cd "$build_dir" && cpack -G DEB 2>&1); then
+  printf '%s\n' "$cpack_output" >&2
+  echo "cpack failed in $build_dir" >&2
+  exit 1
+fi
+packages=("$build_dir"/buscacid_*.deb)
+if [ "${#packages[@]}" -ne 1 ] || [ ! -f "${packages[0]}" ]; then
+  printf '%s\n' "$cpack_output" >&2
+  echo "cpack did not leave exactly one buscacid_*.deb in $build_dir" >&2
+  exit 1
+fi
+package=$(realpath "${packages[0]}")
 echo "built $package"
 echo "depends: $(dpkg-deb --field "$package" Depends)"
 
 if [ "${CI:-}" = true ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --reinstall --no-install-recommends "./$package" >/dev/null
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --reinstall --no-install-recommends "$package" >/dev/null
   root=
 else
   root=$(mktemp -d)

@@ -1,54 +1,91 @@
 #!/usr/bin/env bash
 # Remakes docs/screenshot.png and docs/offers.png: the real window under Xvfb, on the demo data set,
 # showing an entry with braces and an exclusion section, and the offers of a search that found
-# nothing. Installs Xvfb, xdotool and ImageMagick when missing.
+# nothing. Installs Xvfb, xdotool, xdpyinfo and ImageMagick when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-missing=()
-for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
-done
-if ((${#missing[@]})); then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh xvfb xdotool x11-utils imagemagick
 bash scripts/build.sh
 build_dir=${BUILD_DIR:-build}
 
+fail() {
+  echo "screenshot.sh: $*" >&2
+  exit 1
+}
+
+# Runs Command until it succeeds, every tenth of a second; fails with Message after Seconds.
+wait_for() {
+  local seconds=$1 message=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$message (waited ${seconds}s)"
+    sleep 0.1
+  done
+}
+
 # The screen is the window's own layout size, so that the window without a window manager fills it.
 display=:91
+xdpyinfo -display "$display" >/dev/null 2>&1 && fail "another X server already answers on $display"
 Xvfb "$display" -screen 0 808x575x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
-sleep 1
+display_answers() {
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb exited before answering on $display"
+  xdpyinfo >/dev/null 2>&1
+}
+wait_for 10 "Xvfb did not answer on $display" display_answers
+
+# The part of the screen below the search box, where the window answers a key: the search box is
+# left out, because its caret blinks while it has the focus.
+answers() { import -silent -window root -crop 808x535+0+40 rgb:- | cksum; }
+# Presses Key and waits until the answers have changed and then stayed the same for 0.3 s.
+press() {
+  local before last now still_since
+  before=$(answers)
+  xdotool key "$1"
+  local deadline=$((SECONDS + 10))
+  last=$before
+  still_since=${EPOCHREALTIME//[!0-9]/}
+  while ((SECONDS < deadline)); do
+    sleep 0.1
+    now=$(answers)
+    if [ "$now" != "$last" ]; then
+      last=$now
+      still_since=${EPOCHREALTIME//[!0-9]/}
+    elif [ "$now" != "$before" ] && ((${EPOCHREALTIME//[!0-9]/} - still_since > 300000)); then
+      return
+    fi
+  done
+  fail "the window showed no new answer to the key $1 (waited 10s)"
+}
+
+window_shown() {
+  kill -0 "$window" 2>/dev/null || fail "buscacid exited before showing its window"
+  xdotool search --onlyvisible --pid "$window" >/dev/null 2>&1
+}
 # Opens the window on the demo data set with the keyboard focus in it, types Query and presses
 # Return.
 open_and_search() {
   "$build_dir/window/buscacid" "$build_dir/demo/cid10n4a.dic" &
   window=$!
   trap 'kill "$window" "$xvfb" 2>/dev/null || true' EXIT
-  sleep 2
-  xdotool windowfocus --sync "$(xdotool search --sync --pid "$window" | tail -n 1)"
+  wait_for 30 "buscacid showed no window" window_shown
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$window" | tail -n 1)"
   xdotool type --delay 30 "$1"
-  xdotool key Return
-  sleep 0.5
+  press Return
 }
 
 mkdir -p docs
 open_and_search "bronquite aguda"
-xdotool key Down
-sleep 0.5
+press Down
 import -window root docs/screenshot.png
 kill "$window"
 wait "$window" 2>/dev/null || true
 
 # A search that finds nothing, with the first offer reached by Tab.
 open_and_search "pneumunia grave"
-xdotool key Tab
-sleep 0.5
+press Tab
 import -window root docs/offers.png
 echo "docs/screenshot.png docs/offers.png"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that building, running and testing need, and any further packages
+# named as arguments (bash scripts/setup.sh xvfb xdotool), when any is missing.
 # Safe to run again: with everything present it changes nothing.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
   qt6-base-dev
   # "Arial" is served by Liberation Sans; DejaVu Sans draws the brace pieces that join across rows.
   fonts-liberation fonts-dejavu-core
+  "$@"
 )
 
 missing=()
