@@ -1,8 +1,9 @@
 // buscacid_first_paint: a program that starts, opens a window and ends as soon as the window has
 // been painted, so that the benchmarks time a start-up from outside, as a user waits for it.
 //
-//   buscacid_first_paint buscacid DICTIONARY   the lookup window on a data set, as buscacid opens it
-//   buscacid_first_paint minimal               the floor: a Qt Widgets window with a line edit, a
+//   buscacid_first_paint buscacid DICTIONARY   the lookup window on a data set, as buscacid opens
+//   it buscacid_first_paint minimal               the floor: a Qt Widgets window with a line edit,
+//   a
 //                                              list and a text view, and nothing else
 
 #include "window/BuscaCodigo.h"

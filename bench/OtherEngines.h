@@ -12,7 +12,7 @@ struct sqlite3_stmt;
 namespace Xapian {
 class Database;
 class MSet;
-}
+} // namespace Xapian
 
 // The engines a developer would otherwise pick, loaded with the same entries and the same words,
 // each answering a query (index-form words, a prefix ending in "*") with the record offsets of
@@ -34,8 +34,8 @@ class SqliteEngine {
 
   private:
     // Steps Statement for Words ("*" alone reads the table) and gives each row to Row.
-    template <typename RowAction> void Run(bool Heads, const std::vector<std::string>& Words,
-                                           RowAction Row);
+    template <typename RowAction>
+    void Run(bool Heads, const std::vector<std::string>& Words, RowAction Row);
 
     const TBenchDataSet& DataSet_;
     std::string Path_;

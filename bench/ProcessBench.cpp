@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -62,8 +62,8 @@ void RegisterProcessBenchmarks() {
     const struct {
         const char* Typed;
         std::vector<std::string> Words;
-    } Queries[] = {{"febre", {"FEBRE"}}, {"neoplasia maligna", {"NEOPLASIA", "MALIGNA"}},
-                   {"*", {"*"}}};
+    } Queries[] = {
+        {"febre", {"FEBRE"}}, {"neoplasia maligna", {"NEOPLASIA", "MALIGNA"}}, {"*", {"*"}}};
     for (const auto& Query : Queries) {
         RegisterProcess(std::string("buscacid-consulta ") + Query.Typed,
                         {BUSCACID_CONSULTA_PATH, "--dic", Dic, Query.Typed});
@@ -71,9 +71,9 @@ void RegisterProcessBenchmarks() {
             Query.Words[0] == "*"
                 ? ""
                 : " WHERE entries MATCH '" + SqliteEngine::MatchExpression(Query.Words) + "'";
-        RegisterProcess(std::string("sqlite3 shell, FTS5 ") + Query.Typed,
-                        {"sqlite3", Sqlite.Path(),
-                         "SELECT head FROM entries" + Where + " ORDER BY rowid"});
+        RegisterProcess(
+            std::string("sqlite3 shell, FTS5 ") + Query.Typed,
+            {"sqlite3", Sqlite.Path(), "SELECT head FROM entries" + Where + " ORDER BY rowid"});
     }
     RegisterProcess("grep -c -i febre over the text file",
                     {"grep", "-c", "-i", "febre", Dic.substr(0, Dic.size() - 4) + ".txt"});

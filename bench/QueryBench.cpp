@@ -5,12 +5,12 @@
 #include "bench/BenchRegistry.h"
 #include "bench/OtherEngines.h"
 #include "bench/ReferenceExpansion.h"
-#include "support/Harness.h"
 #include "dataset/DataSetOpening.h"
 #include "dataset/TextRecord.h"
 #include "search/QueryText.h"
 #include "search/ResultLine.h"
 #include "search/Search.h"
+#include "support/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,8 +105,8 @@ void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianE
             std::fprintf(stderr, "the engines list other entries for %s\n", Query.Typed);
             std::exit(1);
         }
-        const std::string Name = std::string("lines/") + Query.Name + " (" +
-                                 std::to_string(Found.size()) + " lines)/";
+        const std::string Name =
+            std::string("lines/") + Query.Name + " (" + std::to_string(Found.size()) + " lines)/";
         benchmark::RegisterBenchmark((Name + "buscacid").c_str(),
                                      [&DataSet, Query](benchmark::State& State) {
                                          TSilentDisplay Display;
@@ -114,18 +114,17 @@ void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianE
                                          for (auto _ : State)
                                              RunSearch(DataSet, Query.Typed, Result, Display);
                                      });
-        benchmark::RegisterBenchmark(
-            (Name + "buscacid, lines held in memory").c_str(),
-            [&DataSet, Query](benchmark::State& State) {
-                TSilentDisplay Display;
-                const std::string Normal = NormaliseQuery(Query.Typed);
-                TPostingList Result;
-                for (auto _ : State) {
-                    EvaluateQuery(DataSet, Normal, Result);
-                    for (const int32_t Offset : Result)
-                        Display.LineListed(Held.at(Offset));
-                }
-            });
+        benchmark::RegisterBenchmark((Name + "buscacid, lines held in memory").c_str(),
+                                     [&DataSet, Query](benchmark::State& State) {
+                                         TSilentDisplay Display;
+                                         const std::string Normal = NormaliseQuery(Query.Typed);
+                                         TPostingList Result;
+                                         for (auto _ : State) {
+                                             EvaluateQuery(DataSet, Normal, Result);
+                                             for (const int32_t Offset : Result)
+                                                 Display.LineListed(Held.at(Offset));
+                                         }
+                                     });
         benchmark::RegisterBenchmark((Name + "SQLite FTS5").c_str(),
                                      [&Sqlite, Words](benchmark::State& State) {
                                          for (auto _ : State)

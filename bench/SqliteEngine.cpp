@@ -17,15 +17,17 @@ void Check(sqlite3* Database, int Status) {
 SqliteEngine::SqliteEngine(const TBenchDataSet& DataSet)
     : DataSet_(DataSet), Path_(BenchFolder() + "/fts5.sqlite") {
     Check(Database_, sqlite3_open(Path_.c_str(), &Database_));
-    Check(Database_, sqlite3_exec(Database_,
-                                  "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
-                                  "CREATE VIRTUAL TABLE entries USING fts5(words, head UNINDEXED, tokenize = "
-                                  "\"unicode61 remove_diacritics 2 tokenchars '.-#/'\");"
-                                  "BEGIN;",
-                                  nullptr, nullptr, nullptr));
+    Check(Database_,
+          sqlite3_exec(Database_,
+                       "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+                       "CREATE VIRTUAL TABLE entries USING fts5(words, head UNINDEXED, tokenize = "
+                       "\"unicode61 remove_diacritics 2 tokenchars '.-#/'\");"
+                       "BEGIN;",
+                       nullptr, nullptr, nullptr));
     sqlite3_stmt* Insert = nullptr;
-    Check(Database_, sqlite3_prepare_v2(Database_, "INSERT INTO entries(rowid, words, head) VALUES(?, ?, ?)",
-                                        -1, &Insert, nullptr));
+    Check(Database_,
+          sqlite3_prepare_v2(Database_, "INSERT INTO entries(rowid, words, head) VALUES(?, ?, ?)",
+                             -1, &Insert, nullptr));
     for (size_t i = 0; i < DataSet.Records.size(); ++i) {
         std::string Words;
         for (const std::string& Word : DataSet.Records[i].Words)
@@ -71,7 +73,8 @@ template <typename RowAction>
 void SqliteEngine::Run(bool Heads, const std::vector<std::string>& Words, RowAction Row) {
     // FTS5 has no query for every row: "*" alone reads the table.
     const bool Everything = Words.size() == 1 && Words[0] == "*";
-    sqlite3_stmt* Statement = Everything ? (Heads ? AllHeads_ : All_) : (Heads ? MatchHeads_ : Match_);
+    sqlite3_stmt* Statement =
+        Everything ? (Heads ? AllHeads_ : All_) : (Heads ? MatchHeads_ : Match_);
     if (!Everything)
         sqlite3_bind_text(Statement, 1, MatchExpression(Words).c_str(), -1, SQLITE_TRANSIENT);
     int Status;

@@ -51,7 +51,9 @@ void RenderEntry(benchmark::State& State, RichView& View) {
 // Counts the paints of a widget: a measurement of the window stops when the user could see.
 class PaintCounter : public QObject {
   public:
-    explicit PaintCounter(QWidget& Painted) : Painted_(Painted) { Painted_.installEventFilter(this); }
+    explicit PaintCounter(QWidget& Painted) : Painted_(Painted) {
+        Painted_.installEventFilter(this);
+    }
     ~PaintCounter() override { Painted_.removeEventFilter(this); }
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Watched == &Painted_ && Event->type() == QEvent::Paint)

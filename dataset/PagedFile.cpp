@@ -79,4 +79,3 @@ std::string_view TPagedFile::BytesAt(int64_t Offset, int64_t Count) const {
         RaiseDamagedData(kReadBeyondEndOfFile, {Path()});
     return Bytes;
 }
-

@@ -25,7 +25,8 @@ TPostingView StoredList(const TInvertedFile& InvFile, int32_t Offset) {
 
 // Whether Offsets[1..Count) ascend strictly from Offsets[0]: a list out of order or with repeats
 // would give wrong counts. One comparison per offset, without a branch, so that it runs on vectors.
-bool Ascending(const int32_t* Offsets, size_t Count) {
+// Offsets is a list in memory or a view of one where it lies.
+template <typename TOffsets> bool Ascending(const TOffsets& Offsets, size_t Count) {
     bool Ordered = true;
     for (size_t i = 1; i < Count; ++i)
         Ordered &= Offsets[i - 1] < Offsets[i];
@@ -35,10 +36,7 @@ bool Ascending(const int32_t* Offsets, size_t Count) {
 
 TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
     const TPostingView List = StoredList(InvFile, Offset);
-    bool Ordered = true;
-    for (size_t i = 1; i < List.Count; ++i)
-        Ordered &= List[i - 1] < List[i];
-    if (!Ordered)
+    if (!Ascending(List, List.Count))
         RaiseDamagedData(kReadBeyondEndOfFile, {InvFile.Path()});
     return List;
 }

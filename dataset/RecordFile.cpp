@@ -19,8 +19,9 @@ std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop
     const auto InWindow = [&]() -> std::optional<std::string_view> {
         if (Offset < WindowStart_ || Offset >= WindowStart_ + static_cast<int64_t>(WindowSize_))
             return std::nullopt;
-        const std::string_view Bytes = std::string_view(Window_.get(), WindowSize_)
-                                           .substr(static_cast<size_t>(Offset - WindowStart_), Count);
+        const std::string_view Bytes =
+            std::string_view(Window_.get(), WindowSize_)
+                .substr(static_cast<size_t>(Offset - WindowStart_), Count);
         const size_t End = Bytes.find(Stop);
         if (End != std::string_view::npos)
             return Bytes.substr(0, End);

@@ -55,7 +55,8 @@ void BuildBraceRow(size_t TabPos, size_t MarkerPos, char FirstPiece, char Second
     Line += FirstPiece;
     Line += kAfterPiece;
     if (TabPos > 0) {
-        Line += Segment.substr(MarkerPos + kMarkerLength - 1, TabPos - (MarkerPos + kMarkerLength - 1));
+        Line +=
+            Segment.substr(MarkerPos + kMarkerLength - 1, TabPos - (MarkerPos + kMarkerLength - 1));
         Line += SecondPiece;
         Line += kAfterPiece;
         Line += From(Segment, TabPos + 1);

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-
 // What the result list's line gives back for the display: the code (the bytes before the first
 // blank once the line's leading blank is dropped) and where the title starts in the record's head.
 struct TShownCode {

@@ -34,7 +34,8 @@ const std::string kBraceFont = "Symbol";
 // --show.
 class TTerminalListing : public TSearchDisplay {
   public:
-    TTerminalListing(TStandardOutput& Out, bool Raw, size_t Kept) : Out_(Out), Raw_(Raw), Kept_(Kept) {}
+    TTerminalListing(TStandardOutput& Out, bool Raw, size_t Kept)
+        : Out_(Out), Raw_(Raw), Kept_(Kept) {}
 
     void SearchStarted() override {}
     void QueryEmpty() override { QueryWasEmpty = true; }
@@ -102,9 +103,9 @@ int Fail(TStandardOutput& Out, const std::string& Utf8Message) {
 int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
     TDataSet DataSet;
     // A batch looks up many words: the whole dictionary pays for itself.
-    if (const std::optional<std::string> Missing = OpenDataSet(
-            DataSet, Options.DataSetArguments,
-            Options.Batch ? TDictionaryReading::Whole : TDictionaryReading::Lookups))
+    if (const std::optional<std::string> Missing =
+            OpenDataSet(DataSet, Options.DataSetArguments,
+                        Options.Batch ? TDictionaryReading::Whole : TDictionaryReading::Lookups))
         return Fail(Out, MissingFileMessage(*Missing));
     if (Options.Batch) {
         RunBatchQueries(DataSet, std::cin, Options.Raw, Out);

@@ -37,7 +37,8 @@ void DrawClosedBook(QPainter& Painter) {
     Painter.setBrush(kPage);
     const QPolygonF Edge{BottomLeft, BottomRight, BottomRight + Thickness, BottomLeft + Thickness};
     Painter.drawPolygon(Edge);
-    Painter.drawPolygon(QPolygonF{TopLeft, BottomLeft, BottomLeft + Thickness, TopLeft + Thickness});
+    Painter.drawPolygon(
+        QPolygonF{TopLeft, BottomLeft, BottomLeft + Thickness, TopLeft + Thickness});
     Painter.setPen(QPen(kPageLine, 0.5));
     for (const double Depth : {0.35, 0.65})
         Painter.drawLine(BottomLeft + Thickness * Depth + QPointF(0.6, 0),
@@ -61,8 +62,8 @@ void DrawOpenBook(QPainter& Painter) {
     const QPen Outline(kOutline, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     Painter.setPen(Outline);
     Painter.setBrush(kCoverDark);
-    Painter.drawPolygon(QPolygonF{{0.6, 5.2}, {8, 6.6}, {15.4, 5.2}, {15.4, 13.6}, {8, 15.2},
-                                  {0.6, 13.6}});
+    Painter.drawPolygon(
+        QPolygonF{{0.6, 5.2}, {8, 6.6}, {15.4, 5.2}, {15.4, 13.6}, {8, 15.2}, {0.6, 13.6}});
     Painter.setBrush(kPage);
     const QPolygonF Left{{1.6, 3.2}, {7.6, 4.8}, {7.6, 13.4}, {1.6, 11.8}};
     const QPolygonF Right{{8.4, 4.8}, {14.4, 3.2}, {14.4, 11.8}, {8.4, 13.4}};

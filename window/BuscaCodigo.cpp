@@ -8,11 +8,11 @@
 #include "window/SelectionGesture.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QCompleter>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTextEdit>
@@ -122,14 +122,15 @@ QFrame* TBuscaCodigo::BuildSearchPanel() {
     cbChave->completer()->setModel(NothingToComplete_);
     bProcura = BitButton(Panel1, "bProcura", QStringLiteral("&Procurar"), SearchPicture(),
                          {387, 8, 79, 23});
-    bAtivaDicionario =
-        SpeedButton(Panel1, "bAtivaDicionario", ClosedBookPicture(), {483, 8, 25, 25});
+    // Drawn once: the book button and the picture it keeps for later share it.
+    const QIcon ClosedBook = ClosedBookPicture();
+    bAtivaDicionario = SpeedButton(Panel1, "bAtivaDicionario", ClosedBook, {483, 8, 25, 25});
     bAtivaDicionario->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     // Reached by Tab; a click leaves the focus in the search box, whose list it opens.
     bAtivaDicionario->setFocusPolicy(Qt::TabFocus);
     SetDictionaryTip(QStringLiteral("Abrir dicion\u00E1rio"));
     bOK = BitButton(Panel1, "bOK", QStringLiteral("&Sair"), ClosePicture(), {528, 8, 78, 23});
-    SalvaGlyph1 = SpeedButton(Panel1, "SalvaGlyph1", ClosedBookPicture(), {627, 8, 25, 25});
+    SalvaGlyph1 = SpeedButton(Panel1, "SalvaGlyph1", ClosedBook, {627, 8, 25, 25});
     SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
     SalvaGlyph1->hide();
     SalvaGlyph2->hide();
@@ -182,8 +183,8 @@ void TBuscaCodigo::SetTabOrder() {
         setTabOrder(Before, Link);
         Before = Link;
     }
-    for (QWidget* Next : std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, Lista,
-                                                        Detalhe}) {
+    for (QWidget* Next :
+         std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, Lista, Detalhe}) {
         setTabOrder(Before, Next);
         Before = Next;
     }

@@ -28,10 +28,10 @@ class TOfferBar;
 class TSelectionGesture;
 
 // The main window: the search box, the count, the result list and the entry view. The data set is
-// opened while the window is built, for lookups where it can be (OpenDataSet); the whole dictionary,
-// which the dictionary list and the offers need, is loaded right after the window's first paint,
-// so that the window appears without waiting for it. The handlers carry the names of the events
-// they answer.
+// opened while the window is built, for lookups where it can be (OpenDataSet); the whole
+// dictionary, which the dictionary list and the offers need, is loaded right after the window's
+// first paint, so that the window appears without waiting for it. The handlers carry the names of
+// the events they answer.
 //
 // Beside the searches, the window keeps what a user who looks up codes all day needs: copying the
 // shown code (alone or with its title) and the entry, a selection in the entry searched once the
@@ -139,6 +139,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void SetDictionaryTip(const QString& Tip);
     // The search of the history's row Index, chosen in the open list: run it.
     void HistoryChosen(int Index);
+    // One step of the zoom (TZoom::In, Out or Reset), applied when it changed the scale.
+    void StepZoom(bool (TZoom::*Step)());
     void ApplyZoom();
     bool SearchBoxKeyPressed(QObject* Watched, const QKeyEvent& Key);
     bool ListKeyPressed(const QKeyEvent& Key);

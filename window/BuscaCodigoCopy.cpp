@@ -26,8 +26,8 @@ QAction* CopyAction(QWidget* Parent, const char* Name, const QString& Text,
 } // namespace
 
 void TBuscaCodigo::BuildCopyActions() {
-    aCopiaCodigo = CopyAction(this, "aCopiaCodigo", QStringLiteral("Copiar c\u00F3digo"),
-                              QKeySequence::Copy);
+    aCopiaCodigo =
+        CopyAction(this, "aCopiaCodigo", QStringLiteral("Copiar c\u00F3digo"), QKeySequence::Copy);
     aCopiaCodigoTitulo =
         CopyAction(this, "aCopiaCodigoTitulo", QStringLiteral("Copiar c\u00F3digo e t\u00EDtulo"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace {
 // The result list's font and height at the text's own size.
 constexpr double kListPoints = 9;
@@ -26,33 +28,25 @@ bool IsEnter(const QKeyEvent& Key) {
 
 // A key that types a character, with no Ctrl, Alt or Meta held.
 bool TypesText(const QKeyEvent& Key) {
-    const Qt::KeyboardModifiers Commands =
-        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers Commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     return (Key.modifiers() & Commands) == Qt::NoModifier && !Key.text().isEmpty() &&
            Key.text().front().isPrint();
 }
 } // namespace
 
 void TBuscaCodigo::BuildShortcuts() {
-    const auto Shortcut = [this](const QKeySequence& Key, void (TBuscaCodigo::*Handler)()) {
+    const auto On = [this](const QKeySequence& Key, const std::function<void()>& Handler) {
         connect(new QShortcut(Key, this), &QShortcut::activated, this, Handler);
     };
-    for (const QKeySequence& Key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_L),
-                                    QKeySequence(Qt::Key_F3)})
-        Shortcut(Key, &TBuscaCodigo::FocusSearchBox);
-    const auto Zoom = [this](bool (TZoom::*Step)()) {
-        return [this, Step] {
-            if ((Zoom_.*Step)())
-                ApplyZoom();
-        };
-    };
-    for (const QKeySequence& Key : {QKeySequence(QKeySequence::ZoomIn),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        connect(new QShortcut(Key, this), &QShortcut::activated, this, Zoom(&TZoom::In));
-    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
-            Zoom(&TZoom::Out));
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-            Zoom(&TZoom::Reset));
+    const auto ToSearchBox = [this] { FocusSearchBox(); };
+    On(Qt::Key_Escape, ToSearchBox);
+    On(Qt::CTRL | Qt::Key_L, ToSearchBox);
+    On(Qt::Key_F3, ToSearchBox);
+    const auto Larger = [this] { StepZoom(&TZoom::In); };
+    On(QKeySequence::ZoomIn, Larger);
+    On(Qt::CTRL | Qt::Key_Equal, Larger);
+    On(QKeySequence::ZoomOut, [this] { StepZoom(&TZoom::Out); });
+    On(Qt::CTRL | Qt::Key_0, [this] { StepZoom(&TZoom::Reset); });
 }
 
 void TBuscaCodigo::FocusSearchBox() {
@@ -65,6 +59,11 @@ void TBuscaCodigo::FocusFirstLine() {
         return;
     Lista->setFocus(Qt::OtherFocusReason);
     Lista->setCurrentIndex(Linhas->index(0));
+}
+
+void TBuscaCodigo::StepZoom(bool (TZoom::*Step)()) {
+    if ((Zoom_.*Step)())
+        ApplyZoom();
 }
 
 void TBuscaCodigo::ApplyZoom() {
@@ -80,8 +79,8 @@ bool TBuscaCodigo::WheelTurned(const QWheelEvent& Wheel) {
     if (!Wheel.modifiers().testFlag(Qt::ControlModifier))
         return false;
     const int Turned = Wheel.angleDelta().y();
-    if (Turned != 0 && (Turned > 0 ? Zoom_.In() : Zoom_.Out()))
-        ApplyZoom();
+    if (Turned != 0)
+        StepZoom(Turned > 0 ? &TZoom::In : &TZoom::Out);
     // The views' own Ctrl+wheel would scale one of them alone.
     return true;
 }

@@ -65,7 +65,8 @@ int TResultListModel::WidestLine(const QFont& Font) const {
                       Estimated.end(), std::greater<>());
     Widest_ = 0;
     for (size_t i = 0; i < Measured; ++i)
-        Widest_ = std::max(Widest_, Metrics.horizontalAdvance(FromCp1252(Lines_[Estimated[i].second])));
+        Widest_ =
+            std::max(Widest_, Metrics.horizontalAdvance(FromCp1252(Lines_[Estimated[i].second])));
     return Widest_;
 }
 

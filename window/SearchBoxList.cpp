@@ -59,9 +59,9 @@ void TBuscaCodigo::bAtivaDicionarioClick() {
 }
 
 void TBuscaCodigo::SetDictionaryTip(const QString& Tip) {
-    bAtivaDicionario->setToolTip(
-        Tip + QStringLiteral(" (") +
-        bAtivaDicionario->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    bAtivaDicionario->setToolTip(Tip + QStringLiteral(" (") +
+                                 bAtivaDicionario->shortcut().toString(QKeySequence::NativeText) +
+                                 QStringLiteral(")"));
 }
 
 void TBuscaCodigo::ShowHistory() {

@@ -27,7 +27,8 @@ void TSelectionGesture::End(TGesture Gesture, Qt::KeyboardModifiers Held) {
     if (!Moved_ || CtrlHeld_ || Held.testFlag(Qt::ControlModifier))
         return;
     // After the view has handled the release: a click in a selection clears it only then.
-    QMetaObject::invokeMethod(this, [this] { Finished_(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Finished_(); }, Qt::QueuedConnection);
 }
 
 bool TSelectionGesture::eventFilter(QObject* Watched, QEvent* Event) {

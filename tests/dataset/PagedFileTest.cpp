@@ -43,9 +43,9 @@ TEST_F(PagedFileTest, ReadsWithinAndAcrossPages) {
         int64_t Offset;
         int64_t Count;
     };
-    for (const Case& C : {Case{0, 1}, Case{5, 26}, Case{kPageSize - 4, 4}, Case{kPageSize - 4, 8},
-                          Case{kPageSize - 1, kPageSize + 2}, Case{0, Size}, Case{Size - 3, 3},
-                          Case{Size, 0}})
+    for (const Case& C :
+         {Case{0, 1}, Case{5, 26}, Case{kPageSize - 4, 4}, Case{kPageSize - 4, 8},
+          Case{kPageSize - 1, kPageSize + 2}, Case{0, Size}, Case{Size - 3, 3}, Case{Size, 0}})
         EXPECT_EQ(File.BytesAt(C.Offset, C.Count), Bytes.substr(C.Offset, C.Count)) << C.Offset;
 }
 

@@ -1,5 +1,5 @@
-#include "dataset/InOutError.h"
 #include "dataset/PostingList.h"
+#include "dataset/InOutError.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>

@@ -50,8 +50,8 @@ TEST_F(TextRecordTest, RecordsAcrossTheReadWindow) {
         std::string Record;
     };
     const Case Cases[] = {{0, Filler.substr(0, 2000)}, {Window - 4, "A00 Colera"},
-                          {Window + 8, Long}, {Window + 2009, "B00 Herpes"},
-                          {Window - 4, "A00 Colera"}, {Window + 2010, "00 Herpes"},
+                          {Window + 8, Long},          {Window + 2009, "B00 Herpes"},
+                          {Window - 4, "A00 Colera"},  {Window + 2010, "00 Herpes"},
                           {3, Filler.substr(3, 2000)}, {Window - 6, ""}};
     for (const Case& C : Cases)
         EXPECT_EQ(ReadRecordLine(TxtFile, static_cast<int32_t>(C.Offset)), C.Record) << C.Offset;

@@ -89,7 +89,10 @@ TEST(EntryRendering, TitleOfAResultLine) {
         {" A00.0    Febre tifoide", "Febre tifoide"},
         {" A01       Febres", "Febres"},
         {" U07.10   T\xedtulo  com dois brancos", "T\xedtulo  com dois brancos"},
-        {"       Sem c\xf3" "digo", "Sem c\xf3" "digo"},
+        {"       Sem c\xf3"
+         "digo",
+         "Sem c\xf3"
+         "digo"},
         {" A00", "A00"},
         {"", ""},
     };

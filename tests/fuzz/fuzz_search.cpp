@@ -1,5 +1,5 @@
-// Normalisation, search and offers of arbitrary query bytes on the demo data set. An offer must find
-// what it says it finds.
+// Normalisation, search and offers of arbitrary query bytes on the demo data set. An offer must
+// find what it says it finds.
 
 #include "dataset/DataSetOpening.h"
 #include "search/Offers.h"
@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string_view>
-
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string_view Typed(reinterpret_cast<const char*>(Data), Size);

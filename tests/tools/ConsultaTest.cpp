@@ -107,10 +107,10 @@ TEST_F(ConsultaTest, FailedOutputIsAnError) {
 // Many queries in one process: a line per entry found, a line with 0 for a query that finds none.
 TEST_F(ConsultaTest, BatchAnswersEveryQueryOfStandardInput) {
     WriteFile(Dir.Path("pesquisas"), "febre\r\nnada\n\ntif\xC3\xB3ide\n");
-    const TProgramRun Run = RunProgram({"/bin/sh", "-c",
-                                        std::string(BUSCACID_CONSULTA) + " --dic " +
-                                            Dir.Path("cid10n4a.dic") + " --lote < " +
-                                            Dir.Path("pesquisas")});
+    const TProgramRun Run =
+        RunProgram({"/bin/sh", "-c",
+                    std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
+                        " --lote < " + Dir.Path("pesquisas")});
     EXPECT_EQ(Run.ExitStatus, 0);
     EXPECT_EQ(Run.Out, "febre\t2\tA01.0\tFebre tif\xC3\xB3ide\n"
                        "febre\t2\tR50.9\tFebre n\xC3\xA3o especificada\n"

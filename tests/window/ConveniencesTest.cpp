@@ -100,8 +100,9 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QCOMPARE(Lista()->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(Texts(Lista()), Code);
         QCOMPARE(Texts(Label3()), Code);
-        QCOMPARE(Texts(Detalhe()), (QStringList{QStringLiteral("Copiar entrada|"),
-                                                QStringLiteral("Copiar sele\u00E7\u00E3o|Ctrl+C")}));
+        QCOMPARE(Texts(Detalhe()),
+                 (QStringList{QStringLiteral("Copiar entrada|"),
+                              QStringLiteral("Copiar sele\u00E7\u00E3o|Ctrl+C")}));
 
         // Nothing chosen: nothing copied.
         Search(QStringLiteral("febre*"));
@@ -151,8 +152,8 @@ class TestConveniences : public QObject, protected TWindowDriver {
         const int Word = PositionOf(QStringLiteral("comum"));
         PressAndDrag(Word, Word + 5, Qt::KeyboardModifiers(Modifiers));
         QCOMPARE(Resets.count(), 0);
-        QTest::mouseRelease(Detalhe()->viewport(), Qt::LeftButton,
-                            Qt::KeyboardModifiers(Modifiers), PointOf(Word + 5));
+        QTest::mouseRelease(Detalhe()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(Modifiers),
+                            PointOf(Word + 5));
         QTest::qWait(20);
         QCOMPARE(Resets.count(), Searches);
         if (Searches == 1) {
@@ -395,8 +396,8 @@ class TestConveniences : public QObject, protected TWindowDriver {
         const QRect First = DeviceRect(Top);
         const int FromY = First.center().y();
         const int ToY = DeviceRect(Bottom).center().y();
-        const int Width = qRound(QFontMetricsF(FormatAt(Top).font()).horizontalAdvance(
-                                     QChar(0x23AB)) * Ratio);
+        const int Width =
+            qRound(QFontMetricsF(FormatAt(Top).font()).horizontalAdvance(QChar(0x23AB)) * Ratio);
         int StemX = -1;
         int Darkest = 256 * (ToY - FromY + 1);
         for (int X = First.left(); X <= First.left() + Width; ++X) {
