@@ -23,7 +23,7 @@ bool HasPublicTables() {
 std::vector<TIndexedRecord> DemoRecords() {
     std::vector<TIndexedRecord> Records;
     for (std::string& Text : ReadRecordSource(BUSCACID_DEMO_SOURCE)) {
-        TIndexedRecord Record{std::move(Text), {}};
+        TIndexedRecord Record{std::move(Text), {}, {}, {}};
         AppendRecordWords(Record.Text, Record.Words);
         Records.push_back(std::move(Record));
     }
@@ -37,7 +37,7 @@ TIndexedRecord Copied(const TIndexedRecord& Record, size_t Copy) {
     const std::string Suffix = std::to_string(Copy);
     const size_t CodeEnd = Record.Text.find(' ');
     TIndexedRecord Result{
-        Record.Text.substr(0, CodeEnd) + "/" + Suffix + Record.Text.substr(CodeEnd), {}};
+        Record.Text.substr(0, CodeEnd) + "/" + Suffix + Record.Text.substr(CodeEnd), {}, {}, {}};
     for (const std::string& Word : Record.Words)
         Result.Words.push_back(Word.size() >= kLongWord ? Word + "#" + Suffix : Word);
     Result.Words.push_back(IndexForm(Result.Text.substr(0, Result.Text.find(' '))));

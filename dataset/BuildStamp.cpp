@@ -68,3 +68,10 @@ std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail) {
     const auto Numbers = TrailerNumbers<2>(Tail);
     return Numbers ? std::optional(TInvertedTrailer{(*Numbers)[0], (*Numbers)[1]}) : std::nullopt;
 }
+
+bool RankingMarkedIn(std::string_view Tail) {
+    if (Tail.size() < kRankingMark.size() + kInvertedTrailerSize || !InvertedTrailerOf(Tail))
+        return false;
+    Tail.remove_suffix(kInvertedTrailerSize);
+    return Tail.ends_with(kRankingMark);
+}

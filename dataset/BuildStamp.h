@@ -22,6 +22,11 @@ struct TInvertedTrailer {
     bool operator==(const TInvertedTrailer&) const = default;
 };
 
+// The mark that the builder writes right before the inverted file's trailer when the file holds
+// the ranking data of the relevance order (RankingData.h), after the traits that follow the list of
+// every record.
+inline constexpr std::string_view kRankingMark = "buscacid ordem\r\n";
+
 std::string TextTrailer(int32_t Stamp);
 std::string InvertedTrailer(const TInvertedTrailer& Trailer);
 
@@ -29,3 +34,6 @@ std::string InvertedTrailer(const TInvertedTrailer& Trailer);
 // that another program wrote).
 std::optional<int32_t> TextTrailerStamp(std::string_view Tail);
 std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail);
+
+// Whether Tail ends with the ranking mark and an inverted file's trailer.
+bool RankingMarkedIn(std::string_view Tail);

@@ -6,6 +6,7 @@
 void TInvertedFile::Open(const std::string& Path) {
     Pages_.Open(Path);
     Trailer_ = TrailerOnDisk();
+    Ranked_ = RankingMarkedIn(Pages_.File().Tail(kRankingMark.size() + kInvertedTrailerSize));
 }
 
 std::optional<TInvertedTrailer> TInvertedFile::TrailerOnDisk() const {

@@ -18,6 +18,8 @@ class TInvertedFile {
     void Open(const std::string& Path);
     bool IsOpen() const { return Pages_.IsOpen(); }
     const std::string& Path() const { return Pages_.Path(); }
+    // The file's size when Refresh last saw it.
+    int64_t Size() const { return Pages_.Size(); }
 
     // What TPagedFile::Refresh does, and DataSetError when the file changed into one of another
     // build (its trailer holds another stamp); a file that lost its trailer is read as one that
@@ -34,10 +36,15 @@ class TInvertedFile {
     // found it gone.
     const std::optional<TInvertedTrailer>& Trailer() const { return Trailer_; }
 
+    // Whether the file holds the ranking data of the relevance order (RankingData.h): its trailer
+    // is there and the ranking mark before it, as when it was opened.
+    bool Ranked() const { return Trailer_ && Ranked_; }
+
   private:
     // The trailer of the file as it is on disk.
     std::optional<TInvertedTrailer> TrailerOnDisk() const;
 
     TPagedFile Pages_;
     mutable std::optional<TInvertedTrailer> Trailer_;
+    bool Ranked_ = false;
 };

@@ -1,6 +1,7 @@
 #include "indexer/DataSetWriter.h"
 
 #include "dataset/BuildStamp.h"
+#include "dataset/RankingData.h"
 #include "dataset/FileServices.h"
 #include "indexer/BuildError.h"
 #include "indexer/DataSetTarget.h"
@@ -27,6 +28,12 @@ void AppendList(std::string& Out, const std::vector<int32_t>& List) {
     for (const int32_t Offset : List)
         AppendInt32(Out, Offset);
 }
+
+// A word's list as the inverted file holds it: its offsets, then how the word reaches each entry.
+struct TStoredList {
+    std::vector<int32_t> Offsets;
+    std::string Matches;
+};
 
 // A stamp that no other build of this data set is likely to have written: 31 random bits.
 int32_t NewStamp() {
@@ -72,20 +79,29 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
     const TDataSetFolder Folder(DicPath);
 
     std::string Text;
-    std::map<std::string, std::vector<int32_t>> Postings;
-    // The union of every word's list, which answers "*" without reading them all.
+    std::map<std::string, TStoredList> Postings;
+    // The union of every word's list, which answers "*" without reading them all, and the traits
+    // of its entries.
     std::vector<int32_t> EveryRecord;
+    std::string EveryTraits;
     for (const TIndexedRecord& Record : Records) {
         const int32_t Offset = CheckedOffset(Text.size(), TxtPath);
         Text += Record.Text;
         Text += "\r\n";
         for (const std::string& Word : Record.Words) {
-            std::vector<int32_t>& List = Postings[Word];
-            if (List.empty() || List.back() != Offset)
-                List.push_back(Offset);
+            TStoredList& List = Postings[Word];
+            if (!List.Offsets.empty() && List.Offsets.back() == Offset)
+                continue;
+            List.Offsets.push_back(Offset);
+            const auto Match = Record.Matches.find(Word);
+            AppendStoredMatch(List.Matches, Match == Record.Matches.end()
+                                                ? TWordMatch{TWordSource::Title}
+                                                : Match->second);
         }
-        if (!Record.Words.empty())
+        if (!Record.Words.empty()) {
             EveryRecord.push_back(Offset);
+            AppendStoredTraits(EveryTraits, Record.Traits);
+        }
     }
 
     const int32_t Stamp = NewStamp();
@@ -93,10 +109,13 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
     std::string Dictionary = std::to_string(Postings.size()) + " " + std::to_string(Stamp) + "\r\n";
     for (const auto& [Word, List] : Postings) {
         Dictionary += Word + "," + std::to_string(CheckedOffset(Inverted.size(), InvPath)) + "\r\n";
-        AppendList(Inverted, List);
+        AppendList(Inverted, List.Offsets);
+        Inverted += List.Matches;
     }
     const int32_t EveryRecordAt = CheckedOffset(Inverted.size(), InvPath);
     AppendList(Inverted, EveryRecord);
+    Inverted += EveryTraits;
+    Inverted += kRankingMark;
     Text += TextTrailer(Stamp);
     Inverted += InvertedTrailer({Stamp, EveryRecordAt});
 

@@ -291,12 +291,14 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
     std::vector<TIndexedRecord> Records;
     TVariantIndexer Indexer(Variants);
     for (const auto& [Code, Entry] : Entries) {
-        TIndexedRecord Record{RecordText(Code, Entry, Entries, Chapters, Groups), {}};
+        TIndexedRecord Record{RecordText(Code, Entry, Entries, Chapters, Groups), {}, {}, {}};
         std::vector<std::string> TitleWords;
         AppendTextWords(Entry.Title, TitleWords);
         AppendCodeWords(Printed(Code), Record.Words);
         Record.Words.insert(Record.Words.end(), TitleWords.begin(), TitleWords.end());
-        Indexer.AppendVariants(TitleWords, Record.Words);
+        NoteRecordWords(Record.Text, Record.Matches);
+        Indexer.AppendVariants(TitleWords, Record.Words, Record.Matches);
+        Record.Traits = RecordTraits(Record.Text, BuiltInFrequentCodes());
         if (const std::string Fault = RecordFault(Record.Text); !Fault.empty())
             RaiseRefusedInput(Entry.Source, Fault);
         Records.push_back(std::move(Record));

@@ -50,6 +50,21 @@ std::unordered_set<std::string> OnlyParts(const std::vector<std::string>& Words)
     return Parts;
 }
 
+// Whether Word is a piece of another of Words joined by a hyphen or an apostrophe.
+bool IsPartOfAnother(const std::string& Word, const std::vector<std::string>& Words) {
+    return std::any_of(Words.begin(), Words.end(), [&](const std::string& Other) {
+        if (Other.size() <= Word.size() || Other.find_first_of("-'\x92") == std::string::npos)
+            return false;
+        for (size_t Start = 0; Start <= Other.size();) {
+            const size_t End = std::min(Other.find_first_of("-'\x92", Start), Other.size());
+            if (Other.compare(Start, End - Start, Word) == 0)
+                return true;
+            Start = End + 1;
+        }
+        return false;
+    });
+}
+
 std::string WithoutDots(const std::string& Word) {
     std::string Dotless;
     std::copy_if(Word.begin(), Word.end(), std::back_inserter(Dotless),
@@ -128,7 +143,7 @@ TVariantIndexer::MarkingTerms(const std::vector<std::string>& TitleWords) const 
 }
 
 void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
-                                     std::vector<std::string>& Words) {
+                                     std::vector<std::string>& Words, TWordMatches& Matches) {
     if (!Variants_.Forms)
         return;
     std::unordered_set<std::string> Known(Words.begin(), Words.end());
@@ -140,17 +155,30 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
     const std::unordered_set<std::string> Parts = OnlyParts(Words);
     for (size_t i = 0; i < Own; ++i)
         for (const std::string& Form :
-             IndexedForms(Words[i], Parts.count(Words[i]) > 0 ? NoPartners : Partners_))
+             IndexedForms(Words[i], Parts.count(Words[i]) > 0 ? NoPartners : Partners_)) {
             Append(Form);
+            NoteMatch(Matches, Form, {TWordSource::Form});
+        }
     // A term's words are what people write already: they take their own forms and plurals, but
     // not the word forms list's partners, which would carry a word of a compound term to entries
     // it does not name ("maníaco-depressiva" is no "depressão").
     for (const size_t Term : MarkingTerms(TitleWords)) {
-        for (const std::string& Word : Variants_.Terms[Term].Words) {
-            for (const std::string& Form : IndexedForms(Word, {}))
+        const TTerm& Definition = Variants_.Terms[Term];
+        const auto Targets = static_cast<uint8_t>(std::min<size_t>(Definition.Targets.size(), 255));
+        for (const std::string& Word : Definition.Words) {
+            // A part of a hyphenated word of the term ("diabetes" of "pré-diabetes") is not the
+            // whole term even in a query of one word.
+            const size_t Needed = Definition.WordCount + (IsPartOfAnother(Word, Definition.Words) ? 1 : 0);
+            const TWordMatch Match{TWordSource::Term, static_cast<uint8_t>(std::min<size_t>(Needed, 255)),
+                                   Targets};
+            const auto AppendTermWord = [&](const std::string& Form) {
                 Append(Form);
+                NoteMatch(Matches, Form, Match);
+            };
+            for (const std::string& Form : IndexedForms(Word, {}))
+                AppendTermWord(Form);
             for (const std::string& Plural : PluralsOf(Word))
-                Append(Plural);
+                AppendTermWord(Plural);
         }
         ++Marked_[Term];
     }

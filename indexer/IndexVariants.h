@@ -1,5 +1,6 @@
 #pragma once
 
+#include "indexer/EntryRanking.h"
 #include "indexer/Terms.h"
 #include "indexer/WordForms.h"
 
@@ -43,9 +44,10 @@ class TVariantIndexer {
     // forms, a word that stands only as a part of hyphenated ones without the word forms list's
     // partners; then the words of every term that marks the entry by its TitleWords (the words of
     // its title in index form), with their forms but the partners, and their plurals. Each word
-    // that Words does not hold yet, once.
-    void AppendVariants(const std::vector<std::string>& TitleWords,
-                        std::vector<std::string>& Words);
+    // that Words does not hold yet, once. Notes in Matches how each of them reaches the entry: a
+    // form as TWordSource::Form, a term's word as TWordSource::Term with the term's size.
+    void AppendVariants(const std::vector<std::string>& TitleWords, std::vector<std::string>& Words,
+                        TWordMatches& Matches);
 
     // Raises BuildError "list:line: reason" for a checked term that marked no entry, or more than
     // kMostEntriesOfATerm entries without "+amplo".

@@ -11,13 +11,15 @@ void BuildFromRecordSource(const std::string& SourcePath, const std::string& Dic
     std::vector<TIndexedRecord> Records;
     TVariantIndexer Indexer(Variants);
     for (std::string& Text : ReadRecordSource(SourcePath)) {
-        TIndexedRecord Record{std::move(Text), {}};
+        TIndexedRecord Record{std::move(Text), {}, {}, {}};
         AppendRecordWords(Record.Text, Record.Words);
         const std::string_view Head = SplitRecord(Record.Text).Head;
         std::vector<std::string> TitleWords;
         if (const size_t Blank = Head.find(' '); Blank != std::string_view::npos)
             AppendTextWords(Head.substr(Blank + 1), TitleWords);
-        Indexer.AppendVariants(TitleWords, Record.Words);
+        NoteRecordWords(Record.Text, Record.Matches);
+        Indexer.AppendVariants(TitleWords, Record.Words, Record.Matches);
+        Record.Traits = RecordTraits(Record.Text, BuiltInFrequentCodes());
         Records.push_back(std::move(Record));
     }
     // An empty data set would replace a good one and answer every search with nothing.

@@ -4,6 +4,9 @@
 #include "indexer/InputFile.h"
 #include "indexer/ListFile.h"
 #include "indexer/WordExtraction.h"
+#include "search/WordRoles.h"
+
+#include <algorithm>
 
 namespace {
 constexpr std::string_view kBroadMark = "+amplo";
@@ -38,6 +41,15 @@ std::vector<std::string> TermWords(std::string_view Text) {
     return Words;
 }
 
+// How many of the blank-separated words of a term are not connecting words; at least 1.
+size_t TermWordCount(std::string_view Text) {
+    const std::vector<std::string_view> Tokens = ListTokens(Text);
+    const auto Naming = std::count_if(Tokens.begin(), Tokens.end(), [](std::string_view Token) {
+        return !IsConnector(IndexForm(Token));
+    });
+    return std::max<size_t>(1, static_cast<size_t>(Naming));
+}
+
 std::vector<TTerm> Checked(std::vector<TTerm> Terms) {
     for (TTerm& Term : Terms)
         Term.Checked = true;
@@ -48,7 +60,7 @@ std::vector<TTerm> Checked(std::vector<TTerm> Terms) {
 std::vector<TTerm> ParseAcronyms(std::string_view Name, std::string_view Utf8) {
     std::vector<TTerm> Terms;
     for (const TListLine& Line : ListLines(Name, Utf8)) {
-        TTerm Term{Line.Where, {}, {}, {}, false, false};
+        TTerm Term{Line.Where, {}, 1, {}, {}, false, false};
         const std::string_view Text = Line.Text;
         const size_t Start = Text.find_first_not_of(" \t");
         const size_t End = std::min(Text.find_first_of(" \t", Start), Text.size());
@@ -64,11 +76,12 @@ std::vector<TTerm> ParseAcronyms(std::string_view Name, std::string_view Utf8) {
 std::vector<TTerm> ParseTerms(std::string_view Name, std::string_view Utf8) {
     std::vector<TTerm> Terms;
     for (const TListLine& Line : ListLines(Name, Utf8)) {
-        TTerm Term{Line.Where, {}, {}, {}, false, false};
+        TTerm Term{Line.Where, {}, 1, {}, {}, false, false};
         const size_t Equals = Line.Text.find('=');
         if (Equals == std::string::npos)
             RefuseListLine(Line.Where, "a term line is TERM = TITLE WORDS");
         Term.Words = TermWords(std::string_view(Line.Text).substr(0, Equals));
+        Term.WordCount = TermWordCount(std::string_view(Line.Text).substr(0, Equals));
         if (Term.Words.empty())
             RefuseListLine(Line.Where, "a term needs its words before \"=\"");
         ParseTargets(Line.Where, std::string_view(Line.Text).substr(Equals + 1), Term);

@@ -17,6 +17,8 @@ struct TTerm {
     // "list:line", for a refusal.
     TErrorPlace Where;
     std::vector<std::string> Words;
+    // How many words people write for it, connecting words left out: 1 for an acronym.
+    size_t WordCount = 1;
     // At most 64, which the parsers make sure of: TVariantIndexer tracks them as the bits of one
     // 64-bit word.
     std::vector<std::string> Targets;

@@ -64,6 +64,10 @@ void AppendTextWords(std::string_view Text, std::vector<std::string>& Words) {
     }
 }
 
+void AppendSegmentWords(std::string_view Segment, std::vector<std::string>& Words) {
+    AppendTextWords(WithoutMarker(Segment), Words);
+}
+
 void AppendRecordWords(std::string_view Record, std::vector<std::string>& Words) {
     const TRecordParts Parts = SplitRecord(Record);
     const size_t Blank = Parts.Head.find(' ');
@@ -72,5 +76,5 @@ void AppendRecordWords(std::string_view Record, std::vector<std::string>& Words)
         AppendTextWords(Parts.Head.substr(Blank + 1), Words);
     for (const TRecordSegment& Segment : Parts.Segments)
         if (!Segment.Exclusion)
-            AppendTextWords(WithoutMarker(Segment.Text), Words);
+            AppendSegmentWords(Segment.Text, Words);
 }

@@ -18,6 +18,9 @@ void AppendCodeWords(std::string_view Code, std::vector<std::string>& Words);
 // conjunction, so a word left out would make any query that holds it find nothing.
 void AppendTextWords(std::string_view Text, std::vector<std::string>& Words);
 
+// Appends the words of an inclusion segment: its text words with its brace marker removed.
+void AppendSegmentWords(std::string_view Segment, std::vector<std::string>& Words);
+
 // Appends the words a record of the text file is found by: its code and category, the words of its
 // title and of its inclusion segments with their brace markers removed; the exclusion section
 // names other entries and is left out.

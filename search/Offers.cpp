@@ -2,43 +2,25 @@
 
 #include "dataset/InOutError.h"
 #include "dataset/PostingList.h"
-#include "search/EditDistance.h"
+#include "search/CodeAsWritten.h"
+#include "search/NearestWords.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
+#include "search/WordRoles.h"
+#include "search/WordWeights.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
 constexpr size_t kShortestCorrected = 3;
-constexpr size_t kLongestWithOneEdit = 5;
-constexpr size_t kNearestKept = 5;
+constexpr size_t kShortestBeginning = 4;
 constexpr size_t kMostCorrectedWords = 3;
 constexpr size_t kMostCorrectionsTried = 25;
 // Subsets of more words would take too many intersections for an answer that must be instant.
 constexpr size_t kMostSubsetWords = 10;
-// Words that connect others and name nothing: leaving them out is the first thing to try.
-constexpr std::string_view kConnectors[] = {
-    "A",   "AS",  "AO",   "AOS",  "DA",   "DAS",   "DE",   "DO",    "DOS",
-    "E",   "EM",  "NA",   "NAS",  "NO",   "NOS",   "O",    "OS",    "UM",
-    "UMA", "UNS", "UMAS", "PARA", "PELA", "PELAS", "PELO", "PELOS", "POR",
-};
-// Words that say how, where, when or in whom rather than what: the first to leave out of a query
-// that finds nothing.
-constexpr std::string_view kQualifiers[] = {
-    "AGUDO",       "AGUDA",      "CRONICO",      "CRONICA",    "GRAVE",         "LEVE",
-    "MODERADO",    "MODERADA",   "SEVERO",       "SEVERA",     "FORTE",         "INTENSO",
-    "INTENSA",     "FRACO",      "FRACA",        "DIREITO",    "DIREITA",       "ESQUERDO",
-    "ESQUERDA",    "BILATERAL",  "UNILATERAL",   "RECORRENTE", "RECIDIVANTE",   "REPETICAO",
-    "PERSISTENTE", "INICIAL",    "AVANCADO",     "AVANCADA",   "DESCOMPENSADO", "DESCOMPENSADA",
-    "COMPENSADO",  "COMPENSADA", "CONTROLADO",   "CONTROLADA", "COMPLICADO",    "COMPLICADA",
-    "SIMPLES",     "ANTIGO",     "ANTIGA",       "RECENTE",    "FREQUENTE",     "CONSTANTE",
-    "SUBITO",      "SUBITA",     "INTERMITENTE", "DIFUSO",     "DIFUSA",        "EXTENSO",
-    "EXTENSA",     "PEQUENO",    "PEQUENA",      "GRANDE",     "MUITO",         "MUITA",
-    "CRIANCA",     "BEBE",       "LACTENTE",     "IDOSO",      "IDOSA",         "ADULTO",
-    "ADULTA",      "JOVEM",      "HOMEM",        "MULHER",     "GESTANTE",      "GRAVIDA",
-    "PACIENTE",    "SUSPEITA",   "PROVAVEL",     "POSSIVEL",
-};
+// A word taken for a misspelling weighs less than one the dictionary holds: it is a guess.
+constexpr double kGuessShare = 0.5;
 
 // A word of the query as typed and in its normal form.
 struct TWord {
@@ -67,20 +49,14 @@ std::string Joined(const std::vector<TWord>& Words) {
     return Query;
 }
 
-bool IsLetter(char Byte) {
-    return Byte >= 'A' && Byte <= 'Z';
-}
-bool IsDigit(char Byte) {
-    return Byte >= '0' && Byte <= '9';
-}
-
 bool HasDigit(std::string_view Word) {
-    return std::any_of(Word.begin(), Word.end(), IsDigit);
+    return std::any_of(Word.begin(), Word.end(),
+                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
 }
 
 std::string SmallLetters(std::string Word) {
     for (char& Byte : Word)
-        if (IsLetter(Byte))
+        if (Byte >= 'A' && Byte <= 'Z')
             Byte = static_cast<char>(Byte + 0x20);
     return Word;
 }
@@ -120,30 +96,6 @@ bool InDictionary(const TDataSet& DataSet, const std::string& Word) {
     return FindWord(DataSet, Word, Value);
 }
 
-// The dictionary words nearest to Word, nearest first and among them the ones with most entries.
-std::vector<std::string> NearestWords(const TDataSet& DataSet, const std::string& Word) {
-    struct TNear {
-        size_t Distance;
-        size_t Entries;
-        std::string_view Word;
-    };
-    const size_t Limit = Word.size() <= kLongestWithOneEdit ? 1 : 2;
-    std::vector<TNear> Near;
-    for (int32_t Pos = 1; Pos <= DataSet.Dictionary.Count(); ++Pos) {
-        const TWordEntry Entry = DataSet.Dictionary.At(Pos);
-        const size_t Distance = BoundedEditDistance(Word, Entry.Word, Limit);
-        if (Distance <= Limit && !HasDigit(Entry.Word))
-            Near.push_back({Distance, PostingsAt(DataSet.InvFile, Entry.Value).Count, Entry.Word});
-    }
-    std::sort(Near.begin(), Near.end(), [](const TNear& A, const TNear& B) {
-        return A.Distance != B.Distance ? A.Distance < B.Distance : A.Entries > B.Entries;
-    });
-    std::vector<std::string> Nearest;
-    for (size_t i = 0; i < Near.size() && i < kNearestKept; ++i)
-        Nearest.emplace_back(Near[i].Word);
-    return Nearest;
-}
-
 // The words the dictionary lacks that a correction is looked for: three bytes or more, no digit
 // (codes are not misspelt words) and no "*".
 std::vector<size_t> CorrectableWords(const TDataSet& DataSet, const std::vector<TWord>& Words) {
@@ -155,6 +107,21 @@ std::vector<size_t> CorrectableWords(const TDataSet& DataSet, const std::vector<
             Lacking.push_back(i);
     }
     return Lacking;
+}
+
+// The typed words with each lacking word of four letters or more that begins dictionary words
+// written with "*": a word cut short is what was meant more often than another word near it.
+void OfferBeginnings(const TDataSet& DataSet, std::vector<TWord> Words,
+                     const std::vector<size_t>& Lacking, TOfferList& Offers) {
+    bool Changed = false;
+    for (const size_t i : Lacking)
+        if (Words[i].Normal.size() >= kShortestBeginning &&
+            BeginsSomeWord(DataSet, Words[i].Normal)) {
+            Words[i].Typed += '*';
+            Changed = true;
+        }
+    if (Changed)
+        Offers.Consider(Joined(Words));
 }
 
 // The typed words with each lacking word replaced, the nearest corrections first.
@@ -192,25 +159,12 @@ void OfferCorrections(const std::vector<TWord>& Words, const std::vector<size_t>
     }
 }
 
-// A code with a comma, blanks or nothing for its dot, or with more characters than the
-// classification's four ("E11.65", "S72.001A", as other editions write them): its subcategory;
-// one the classification lacks: its category.
+// A code as written (CodeAsWritten): the code; one the classification lacks: its category.
 void OfferCode(const TDataSet& DataSet, std::string_view Typed, TOfferList& Offers) {
-    const std::string Query = NormaliseQuery(Typed);
-    if (Query.size() < 3 || !IsLetter(Query[0]) || !IsDigit(Query[1]) || !IsDigit(Query[2]))
+    const std::optional<std::string> Code = CodeAsWritten(Typed);
+    if (!Code)
         return;
-    const std::string Category = Query.substr(0, 3);
-    const size_t Rest = Query.find_first_not_of(",. ", 3);
-    if (Rest == std::string::npos) {
-        Offers.Consider(Category);
-        return;
-    }
-    const bool Extra = std::all_of(Query.begin() + static_cast<std::ptrdiff_t>(Rest), Query.end(),
-                                   [](char Byte) { return IsLetter(Byte) || IsDigit(Byte); });
-    if (!IsDigit(Query[Rest]) || !Extra)
-        return;
-    const std::string Code = Category + "." + Query[Rest];
-    Offers.Consider(InDictionary(DataSet, Code) ? Code : Category);
+    Offers.Consider(InDictionary(DataSet, *Code) ? *Code : CategoryOf(*Code));
 }
 
 // How many offsets all Lists hold; Lists ordered from the shortest.
@@ -226,77 +180,80 @@ size_t CommonCount(const std::vector<const TPostingList*>& Lists) {
     return Common.size();
 }
 
-bool IsConnector(const TWord& Word) {
-    return std::find(std::begin(kConnectors), std::end(kConnectors), Word.Normal) !=
-           std::end(kConnectors);
-}
-
-bool IsQualifier(const TWord& Word) {
-    return std::find(std::begin(kQualifiers), std::end(kQualifiers), Word.Normal) !=
-           std::end(kQualifiers);
-}
-
-// The largest subsets of the words that find entries. Connecting words are always left out: a
-// title says "fratura do fêmur" where people type "fratura de fêmur", and leaving a word out of a
-// query never finds less. Of two subsets of one size, the one that leaves out more qualifying words
-// comes first ("pneumonia grave", "dor lombar crônica"), then the one that leaves out more words
-// taken for misspellings (guesses), then the one that leaves out words with more entries, keeping
-// the words that say most ("mal de Chagas"), then the one that keeps the earlier words.
+// The subsets of the words that find entries and that no larger one holds, the ones that keep
+// most of the query's weight (WordWeight) first: a subset that keeps the problem ("obesidade")
+// beats one that keeps more words that qualify it or tell its circumstances ("grau 3"), and a word
+// taken for a misspelling weighs less. Connecting words are always left out: a title says "fratura
+// do fêmur" where people type "fratura de fêmur", and leaving a word out of a query never finds
+// less. Of two subsets of one weight, the one that keeps the earlier words comes first.
 void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOfferList& Offers) {
     std::vector<TWord> Named;
     std::copy_if(Words.begin(), Words.end(), std::back_inserter(Named),
-                 [](const TWord& Word) { return !IsConnector(Word); });
+                 [](const TWord& Word) { return !IsConnector(Word.Normal); });
     const size_t Count = Named.size();
     if (Count == 0 || Count > kMostSubsetWords)
         return;
     std::vector<TPostingList> Lists(Count);
-    for (size_t i = 0; i < Count; ++i)
+    size_t Entries = EntryCount(DataSet);
+    for (size_t i = 0; i < Count; ++i) {
         EvaluateWord(DataSet, Named[i].Normal, Lists[i]);
+        Entries = std::max(Entries, Lists[i].size());
+    }
+    std::vector<double> Weights(Count);
+    for (size_t i = 0; i < Count; ++i)
+        Weights[i] = WordWeight(Named[i].Normal, Lists[i].size(), Entries, i) *
+                     (Named[i].Corrected ? kGuessShare : 1);
     struct TSubset {
-        std::vector<size_t> Kept;
-        size_t QualifiersLeft = 0;
-        size_t GuessesLeft = 0;
-        size_t EntriesLeft = 0;
+        uint32_t Kept;
+        double Weight;
     };
-    for (size_t Size = Count == Words.size() ? Count - 1 : Count; Size >= 1; --Size) {
-        std::vector<TSubset> Found;
-        // The subsets of Size words, the ones that keep earlier words first.
-        std::vector<bool> Chosen(Count, false);
-        std::fill(Chosen.begin(), Chosen.begin() + static_cast<std::ptrdiff_t>(Size), true);
-        do {
-            TSubset Subset;
-            std::vector<const TPostingList*> KeptLists;
-            for (size_t i = 0; i < Count; ++i) {
-                if (Chosen[i]) {
-                    Subset.Kept.push_back(i);
-                    KeptLists.push_back(&Lists[i]);
-                } else {
-                    Subset.QualifiersLeft += IsQualifier(Named[i]);
-                    Subset.GuessesLeft += Named[i].Corrected;
-                    Subset.EntriesLeft += Lists[i].size();
-                }
+    const uint32_t All = (uint32_t{1} << Count) - 1;
+    // The whole query is a subset only when it held connecting words.
+    const uint32_t Largest = Count == Words.size() ? All - 1 : All;
+    std::vector<TSubset> Finding;
+    // Larger subsets first, and of one size the ones that keep earlier words first, so that a
+    // subset held by one found before it is known to be no largest one.
+    std::vector<uint32_t> Candidates;
+    for (uint32_t Kept = 1; Kept <= Largest; ++Kept)
+        if (Kept != All || Largest == All)
+            Candidates.push_back(Kept);
+    const auto Earlier = [](uint32_t Kept) {
+        uint32_t Mirrored = 0;
+        for (uint32_t Bit = 0; Bit < 32; ++Bit)
+            if (Kept & (uint32_t{1} << Bit))
+                Mirrored |= uint32_t{1} << (31 - Bit);
+        return Mirrored;
+    };
+    std::stable_sort(Candidates.begin(), Candidates.end(), [&](uint32_t A, uint32_t B) {
+        const int SizeA = std::popcount(A);
+        const int SizeB = std::popcount(B);
+        return SizeA != SizeB ? SizeA > SizeB : Earlier(A) > Earlier(B);
+    });
+    for (const uint32_t Kept : Candidates) {
+        if (std::any_of(Finding.begin(), Finding.end(),
+                        [&](const TSubset& Larger) { return (Larger.Kept & Kept) == Kept; }))
+            continue;
+        std::vector<const TPostingList*> KeptLists;
+        double Weight = 0;
+        for (size_t i = 0; i < Count; ++i)
+            if (Kept & (uint32_t{1} << i)) {
+                KeptLists.push_back(&Lists[i]);
+                Weight += Weights[i];
             }
-            std::sort(
-                KeptLists.begin(), KeptLists.end(),
-                [](const TPostingList* A, const TPostingList* B) { return A->size() < B->size(); });
-            if (CommonCount(KeptLists) > 0)
-                Found.push_back(std::move(Subset));
-        } while (std::prev_permutation(Chosen.begin(), Chosen.end()));
-        std::stable_sort(Found.begin(), Found.end(), [](const TSubset& A, const TSubset& B) {
-            if (A.QualifiersLeft != B.QualifiersLeft)
-                return A.QualifiersLeft > B.QualifiersLeft;
-            if (A.GuessesLeft != B.GuessesLeft)
-                return A.GuessesLeft > B.GuessesLeft;
-            return A.EntriesLeft > B.EntriesLeft;
-        });
-        for (const TSubset& Subset : Found) {
-            std::vector<TWord> Kept;
-            for (const size_t i : Subset.Kept)
+        std::sort(
+            KeptLists.begin(), KeptLists.end(),
+            [](const TPostingList* A, const TPostingList* B) { return A->size() < B->size(); });
+        if (CommonCount(KeptLists) > 0)
+            Finding.push_back({Kept, Weight});
+    }
+    std::stable_sort(Finding.begin(), Finding.end(),
+                     [](const TSubset& A, const TSubset& B) { return A.Weight > B.Weight; });
+    for (const TSubset& Subset : Finding) {
+        std::vector<TWord> Kept;
+        for (size_t i = 0; i < Count; ++i)
+            if (Subset.Kept & (uint32_t{1} << i))
                 Kept.push_back(Named[i]);
-            Offers.Consider(Joined(Kept));
-        }
-        if (!Found.empty())
-            return;
+        Offers.Consider(Joined(Kept));
     }
 }
 
@@ -325,6 +282,7 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) 
         if (Words.empty())
             return {};
         const std::vector<size_t> Lacking = CorrectableWords(DataSet, Words);
+        OfferBeginnings(DataSet, Words, Lacking, Offers);
         std::vector<std::vector<std::string>> Nearest;
         if (Lacking.size() <= kMostCorrectedWords)
             for (const size_t i : Lacking)
@@ -334,7 +292,7 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) 
         // A qualifying word the dictionary lacks is left out rather than taken for another word.
         std::vector<TWord> BestCorrected = Words;
         for (size_t k = 0; k < Nearest.size(); ++k)
-            if (!Nearest[k].empty() && !IsQualifier(Words[Lacking[k]]))
+            if (!Nearest[k].empty() && !IsQualifier(Words[Lacking[k]].Normal))
                 BestCorrected[Lacking[k]] = {SmallLetters(Nearest[k].front()), Nearest[k].front(),
                                              true};
         OfferSubsets(DataSet, BestCorrected, Offers);

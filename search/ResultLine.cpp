@@ -17,3 +17,7 @@ std::string ResultLine(std::string_view Record) {
     Line += Head.substr(p == 0 ? 0 : p - 1);
     return Line;
 }
+
+std::string PartialResultLine(std::string_view Record) {
+    return ResultLine(Record) + std::string(kPartialMark);
+}

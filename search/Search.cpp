@@ -1,6 +1,8 @@
 #include "search/Search.h"
 
+#include "dataset/InOutError.h"
 #include "dataset/TextRecord.h"
+#include "search/PartialMatches.h"
 #include "search/QueryText.h"
 #include "search/ResultLine.h"
 
@@ -9,6 +11,29 @@ bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValu
         return DataSet.DictionaryFile.Find(Word, FoundValue);
     int32_t FoundPos = 0;
     return IndexFind(DataSet.Dictionary, Word, FoundPos, FoundValue);
+}
+
+void ForEachWordBeginningWith(const TDataSet& DataSet, std::string_view Prefix,
+                              const std::function<void(std::string_view, int32_t)>& Visit) {
+    if (DataSet.DictionaryFile.IsOpen()) {
+        DataSet.DictionaryFile.ForEachBeginningWith(Prefix, Visit);
+        return;
+    }
+    const TWordIndex& Dictionary = DataSet.Dictionary;
+    int32_t FoundPos = 0;
+    int32_t FoundValue = 0;
+    IndexFind(Dictionary, Prefix, FoundPos, FoundValue);
+    for (; FoundPos >= 1 && FoundPos <= Dictionary.Count(); ++FoundPos) {
+        const TWordEntry Entry = Dictionary.At(FoundPos);
+        if (Entry.Word.substr(0, Prefix.size()) != Prefix)
+            break;
+        Visit(Entry.Word, Entry.Value);
+    }
+}
+
+size_t EntryCount(const TDataSet& DataSet) {
+    const std::optional<TInvertedTrailer>& Trailer = DataSet.InvFile.Trailer();
+    return Trailer ? PostingsAt(DataSet.InvFile, Trailer->EveryRecord).Count : 0;
 }
 
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List) {
@@ -45,7 +70,9 @@ void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& Res
 }
 
 void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
-               TSearchDisplay& Display) {
+               TSearchDisplay& Display, TOrder Order) {
+    if (Order == TOrder::Relevance && !HoldsRankingData(DataSet))
+        throw DataSetError(NoRankingDataMessage(DataSet));
     Display.SearchStarted();
     const std::string Query = NormaliseQuery(Typed);
     if (Query.empty()) {
@@ -54,11 +81,26 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     }
     EvaluateQuery(DataSet, Query, Result.ResultList);
     Result.ResultCount = static_cast<int32_t>(Result.ResultList.size());
+    if (Order == TOrder::Relevance)
+        RankResult(DataSet, Query, Result.ResultList);
     Display.ResultCounted(Result.ResultCount);
     if (Result.ResultCount == 0)
         return;
     DataSet.TxtFile.Refresh();
     for (const int32_t Offset : Result.ResultList)
         Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+    Display.ListingFinished();
+}
+
+void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
+                        TSearchDisplay& Display) {
+    const TPostingList Partial = FindPartialMatches(DataSet, Typed);
+    if (Partial.empty())
+        return;
+    DataSet.TxtFile.Refresh();
+    for (const int32_t Offset : Partial) {
+        Result.ResultList.push_back(Offset);
+        Display.PartialLineListed(PartialResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+    }
     Display.ListingFinished();
 }

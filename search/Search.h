@@ -2,8 +2,10 @@
 
 #include "dataset/DataSet.h"
 #include "dataset/PostingList.h"
+#include "search/RelevanceOrder.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,16 +20,21 @@ class TSearchDisplay {
     virtual void QueryEmpty() = 0;
     // The number of entries found; a search that found none ends here.
     virtual void ResultCounted(int32_t Count) = 0;
-    // One result line, in ascending record offset order.
+    // One result line, in the order of the list.
     virtual void LineListed(const std::string& Line) = 0;
+    // One line of an entry that holds part of the query, after a count of 0 (ListPartialMatches).
+    virtual void PartialLineListed(const std::string& Line) = 0;
     // Every line is listed.
     virtual void ListingFinished() = 0;
 };
 
 // What a search leaves for the next one. An empty query leaves the previous result.
 struct TSearchResult {
-    // The record offsets of the entries found, ascending: line k of the list belongs to element k.
+    // The record offsets of the entries listed, in the list's order (ascending in code order): line
+    // k of the list belongs to element k. After ResultCount come the entries that hold only part of
+    // the query (ListPartialMatches).
     TPostingList ResultList;
+    // The entries that hold every word.
     int32_t ResultCount = 0;
 };
 
@@ -39,6 +46,15 @@ struct TSearchResult {
 // with FoundValue of no meaning, when the dictionary does not hold Word. Raises what
 // TDictionaryBisection::Find raises.
 bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue);
+
+// Calls Visit with every dictionary word that begins with Prefix and its postings offset, in
+// order, from the table or from the file where it lies; the word is valid during its call only.
+void ForEachWordBeginningWith(const TDataSet& DataSet, std::string_view Prefix,
+                              const std::function<void(std::string_view, int32_t)>& Visit);
+
+// How many entries some word finds: the length of the list of every record, which the inverted
+// file's trailer names; 0 without a trailer. Raises what reading a list raises.
+size_t EntryCount(const TDataSet& DataSet);
 
 // List := the list of one query word: the union of a prefix when the word ends in "*", otherwise
 // the word's own list, empty when the dictionary does not hold it. "*" alone, the union of every
@@ -53,9 +69,18 @@ void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList
 void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList);
 
 // The search of the typed text: normalises it, evaluates its words, counts the entries found and
-// lists one line per entry, showing each step on Display. Raises the runtime's error of a failed
-// read of a posting list, a record or a dictionary line, and DataSetError when the inverted file
-// changed into one of another build (TInvertedFile::Refresh); Result.ResultList may then hold
-// part of what was read.
+// lists one line per entry in Order, showing each step on Display. Raises the runtime's error of a
+// failed read of a posting list, a record or a dictionary line, and DataSetError when the inverted
+// file changed into one of another build (TInvertedFile::Refresh) or, before any step, when the
+// relevance order is asked of a data set without ranking data (NoRankingDataMessage);
+// Result.ResultList may then hold part of what was read.
 void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
-               TSearchDisplay& Display);
+               TSearchDisplay& Display, TOrder Order = TOrder::Code);
+
+// After a search in relevance order that found nothing: appends to Result.ResultList the entries
+// that hold part of the typed text (FindPartialMatches) and lists a line for each, marked
+// (PartialResultLine), then ends the listing when there was any. The offers of the same search may
+// have loaded the whole dictionary, which lets misspelt words be read as their nearest words.
+// Raises as RunSearch does.
+void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
+                        TSearchDisplay& Display);

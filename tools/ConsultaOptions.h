@@ -1,5 +1,8 @@
 #pragma once
 
+#include "search/RelevanceOrder.h"
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,9 @@ struct TConsultaOptions {
     bool OffersOnOutput = false;
     // Queries are read from standard input, one per line (BatchQueries.h).
     bool Batch = false;
+    TOrder Order = TOrder::Code;
+    // In a batch, the entries kept of each query, the first ones; 0 keeps every entry.
+    size_t MostPerQuery = 0;
     // The words joined by blanks, in Windows-1252.
     std::string Typed;
 };

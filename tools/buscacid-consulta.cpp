@@ -49,6 +49,7 @@ class TTerminalListing : public TSearchDisplay {
         if (Lines.size() < Kept_)
             Lines.push_back(Line);
     }
+    void PartialLineListed(const std::string& Line) override { LineListed(Line); }
     void ListingFinished() override {}
 
     std::vector<std::string> Lines;
@@ -68,7 +69,7 @@ void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
     TMemoryRichView View;
     TDisplayFlags Flags;
     for (const long long K : Options.Shown) {
-        if (K < 1 || K > Result.ResultCount)
+        if (K < 1 || K > static_cast<long long>(Result.ResultList.size()))
             throw std::runtime_error("N\xE3o h\xE1 entrada " + std::to_string(K) +
                                      ": a pesquisa achou " + std::to_string(Result.ResultCount));
         const TShownCode Shown = CodeOfResultLine(Listing.Lines[K - 1]);
@@ -107,8 +108,10 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
             OpenDataSet(DataSet, Options.DataSetArguments,
                         Options.Batch ? TDictionaryReading::Whole : TDictionaryReading::Lookups))
         return Fail(Out, MissingFileMessage(*Missing));
+    if (Options.Order == TOrder::Relevance && !HoldsRankingData(DataSet))
+        throw DataSetError(NoRankingDataMessage(DataSet));
     if (Options.Batch) {
-        RunBatchQueries(DataSet, std::cin, Options.Raw, Out);
+        RunBatchQueries(DataSet, std::cin, {Options.Raw, Options.Order, Options.MostPerQuery}, Out);
         return kFound;
     }
     TSearchResult Result;
@@ -116,12 +119,14 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
     for (const long long K : Options.Shown)
         Kept = std::max(Kept, K);
     TTerminalListing Listing(Out, Options.Raw, static_cast<size_t>(Kept));
-    RunSearch(DataSet, Options.Typed, Result, Listing);
+    RunSearch(DataSet, Options.Typed, Result, Listing, Options.Order);
     if (Listing.QueryWasEmpty)
         return kNothingFound;
     if (Result.ResultCount == 0) {
         LoadWholeDictionary(DataSet);
         PrintOffers(DataSet, Options, Out);
+        if (Options.Order == TOrder::Relevance)
+            ListPartialMatches(DataSet, Options.Typed, Result, Listing);
     }
     ShowEntries(DataSet, Result, Listing, Options, Out);
     return Result.ResultCount > 0 ? kFound : kNothingFound;

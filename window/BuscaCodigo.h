@@ -103,6 +103,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void QueryEmpty() override;
     void ResultCounted(int32_t Count) override;
     void LineListed(const std::string& Line) override;
+    void PartialLineListed(const std::string& Line) override;
     void ListingFinished() override;
 
     TUbuscaState State_;

@@ -66,6 +66,10 @@ void TBuscaCodigo::LineListed(const std::string& Line) {
     Linhas->Add(Line);
 }
 
+void TBuscaCodigo::PartialLineListed(const std::string& Line) {
+    Linhas->Add(Line);
+}
+
 void TBuscaCodigo::ListingFinished() {
     Linhas->Show();
     Lista->setFocus();

@@ -104,7 +104,7 @@ TEST_F(DataSetBuildTest, RefusedSourceLeavesTheDataSetThatWasThere) {
 // A rename that fails while the three files are put in place puts back the ones renamed before
 // it: whichever step fails, the data set that was there stays whole.
 TEST_F(DataSetBuildTest, FailedCommitPutsBackTheOldFiles) {
-    const std::vector<TIndexedRecord> Records = {{"A00 Nova", {"A00", "NOVA"}}};
+    const std::vector<TIndexedRecord> Records = {{"A00 Nova", {"A00", "NOVA"}, {}, {}}};
     for (const char* Failing : {"cid.txt", "cid.inv", "cid.dic"}) {
         TempDir Folder;
         for (const char* Name : {"cid.txt", "cid.inv", "cid.dic"}) {

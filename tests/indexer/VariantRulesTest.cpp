@@ -256,14 +256,16 @@ TEST(IndexVariants, EveryWordGetsItsFormsThenTermsMarkTheirEntries) {
     TVariantIndexer Indexer(Variants);
     for (const Case& C : Cases) {
         Words Entry = C.Title;
-        Indexer.AppendVariants(C.Title, Entry);
+        TWordMatches Matches;
+        Indexer.AppendVariants(C.Title, Entry, Matches);
         EXPECT_EQ(Words(Entry.begin() + std::ptrdiff_t(C.Title.size()), Entry.end()), C.Added)
             << C.Title.front();
     }
     Variants.Forms = false;
     TVariantIndexer Literal(Variants);
     Words Entry = {"INFARTO", "CEREBRAL"};
-    Literal.AppendVariants(Entry, Entry);
+    TWordMatches Matches;
+    Literal.AppendVariants(Entry, Entry, Matches);
     EXPECT_EQ(Entry, (Words{"INFARTO", "CEREBRAL"}));
 }
 

@@ -17,6 +17,7 @@ class StepLog : public TSearchDisplay {
         Steps.push_back("count " + std::to_string(Count));
     }
     void LineListed(const std::string& Line) override { Steps.push_back(Line); }
+    void PartialLineListed(const std::string& Line) override { Steps.push_back("partial" + Line); }
     void ListingFinished() override { Steps.push_back("finished"); }
 
     std::vector<std::string> Steps;
@@ -36,12 +37,12 @@ class SearchTest : public ::testing::Test {
                  "R52.9 Dor n\xE3o especificada|Dor generalizada SOE",
                  "X99 Palavra*estranha e DOR**X",
              }) {
-            TIndexedRecord Record{Text, {}};
+            TIndexedRecord Record{Text, {}, {}, {}};
             AppendRecordWords(Record.Text, Record.Words);
             Records.push_back(Record);
         }
         Records.back().Words.push_back("DOR**X");
-        Records.push_back({"Z99 Entrada sem palavras no dicion\xE1rio", {}});
+        Records.push_back({"Z99 Entrada sem palavras no dicion\xE1rio", {}, {}, {}});
         WriteDataSet(Dir.Path("cid.dic"), Records);
         ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid.dic")}), std::nullopt);
     }

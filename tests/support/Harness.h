@@ -18,6 +18,7 @@ class TSilentDisplay : public TSearchDisplay {
     void QueryEmpty() override {}
     void ResultCounted(int32_t) override {}
     void LineListed(const std::string&) override {}
+    void PartialLineListed(const std::string&) override {}
     void ListingFinished() override {}
 };
 
