@@ -37,7 +37,7 @@ constexpr double kQualityWeight = 3.0;
 constexpr double kCoverageWeight = 2.0;
 constexpr double kUnspecifiedWeight = 0.4;
 constexpr double kCategoryWeight = 0.3;
-constexpr double kFrequentWeight = 0.5;
+constexpr double kFrequentWeight = 1.5;
 constexpr double kOtherWeight = -0.3;
 // The entry whose code the query is comes before every other.
 constexpr double kExactCodeWeight = 100.0;

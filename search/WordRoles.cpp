@@ -34,6 +34,11 @@ constexpr std::string_view kCircumstances[] = {
     "VARIAS",  "ULTIMOS",  "ULTIMAS",  "PASSADO",  "PASSADA",   "EPISODIOS", "PIORA",
     "MELHORA", "PIOROU",   "COMECOU",  "INICIO",   "REFERE",    "RELATA",   "QUEIXA",
     "APRESENTA", "EVOLUINDO", "EVOLUI", "TEVE",    "ESTA",      "ESTAVA",   "SENTE",
+    "CAIU",    "CAIR",     "CAINDO",   "BATEU",    "BATER",     "TOMOU",    "TOMAR",
+    "TOMANDO", "USAR",     "USOU",     "USANDO",   "COMER",     "COMEU",    "COMENDO",
+    "FICOU",   "VOLTA",    "VOLTOU",   "DESCE",    "SOBE",      "PARAR",    "FAZ",
+    "FEZ",     "FAZENDO",  "CHAO",     "NOVO",
+    "NOVA",    "FORA",
 };
 constexpr std::string_view kResidualMarkers[] = {
     "NAO",          "ESPECIFICADO", "ESPECIFICADA", "ESPECIFICADOS", "ESPECIFICADAS",

@@ -1,5 +1,6 @@
 #include "search/WordWeights.h"
 
+#include "search/CodeAsWritten.h"
 #include "search/WordRoles.h"
 
 #include <algorithm>
@@ -9,6 +10,12 @@ namespace {
 constexpr double kQualifierShare = 0.4;
 constexpr double kCircumstanceShare = 0.2;
 constexpr double kFirstWordShare = 1.5;
+// A code among other words is what the query is about ("cid j03.9").
+constexpr double kCodeShare = 3.0;
+
+bool IsNumber(std::string_view Word) {
+    return std::all_of(Word.begin(), Word.end(), [](char Byte) { return Byte >= '0' && Byte <= '9'; });
+}
 } // namespace
 
 double WordWeight(std::string_view Word, size_t Holding, size_t Entries, size_t Position) {
@@ -18,9 +25,12 @@ double WordWeight(std::string_view Word, size_t Holding, size_t Entries, size_t 
                                    (static_cast<double>(std::min(Holding, Entries)) + 1)) +
                           0.1;
     double Share = 1;
-    if (IsCircumstance(Word))
+    if (CodeAsWritten(Word))
+        Share = kCodeShare;
+    else if (IsCircumstance(Word))
         Share = kCircumstanceShare;
-    else if (IsQualifier(Word))
+    // A number qualifies a word ("grau 3", "tipo 2", "32 semanas").
+    else if (IsQualifier(Word) || IsNumber(Word))
         Share = kQualifierShare;
     else if (Position == 0)
         Share = kFirstWordShare;
