@@ -111,9 +111,11 @@ TEntryTraits RecordTraits(std::string_view Record, const std::set<std::string>& 
     const std::string_view Title = TitleOf(Head);
     const std::vector<TTitleWord> Words = TitleWords(Title);
     TEntryTraits Traits;
-    const auto Naming = std::count_if(Words.begin(), Words.end(),
-                                      [](const TTitleWord& Word) { return Word.Names; });
-    Traits.TitleWords = static_cast<uint8_t>(std::clamp<long>(Naming, 1, 255));
+    std::set<std::string> Naming;
+    for (const TTitleWord& Word : Words)
+        if (Word.Names)
+            Naming.insert(Word.Forms.back());
+    Traits.TitleWords = static_cast<uint8_t>(std::clamp<size_t>(Naming.size(), 1, 255));
     Traits.Category = Code.size() == kCategoryLength;
     const std::string TitleIndexForm = IndexForm(Title);
     Traits.Unspecified = Code.ends_with(".9") ||

@@ -4,7 +4,9 @@
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
+#include "window/Cp1252Text.h"
 #include "window/ResultListModel.h"
+#include "window/ResultListView.h"
 #include "window/SelectionGesture.h"
 
 #include <QComboBox>
@@ -24,8 +26,8 @@ namespace {
 const QString kCaption =
     QStringLiteral("Varnel  -  Pesquisa na CID-10   -   Kelvadon  -  Vers\u00E3o 2.4  -  01/01/03");
 constexpr int kTabStopsInPoints[] = {150, 300, 450, 600};
-// Wide enough for every button of the top panel, the rightmost ending at 606 pixels.
-constexpr int kMinimumWidth = 616;
+// Wide enough for every control of the top panel, the rightmost, the order, ending at 750 pixels.
+constexpr int kMinimumWidth = 760;
 
 template <typename Control> Control* Named(Control* Widget, const char* Name) {
     Widget->setObjectName(QString::fromLatin1(Name));
@@ -100,6 +102,7 @@ void TBuscaCodigo::BuildLayout() {
     connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
     connect(bOK, &QPushButton::clicked, this, &QWidget::close);
     connect(bAtivaDicionario, &QToolButton::clicked, this, &TBuscaCodigo::bAtivaDicionarioClick);
+    connect(cbOrdem, &QComboBox::currentIndexChanged, this, &TBuscaCodigo::cbOrdemChange);
     connect(Lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TBuscaCodigo::ListaClick);
 }
@@ -134,11 +137,19 @@ QFrame* TBuscaCodigo::BuildSearchPanel() {
     SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
     SalvaGlyph1->hide();
     SalvaGlyph2->hide();
+    // In the panel's free space, right of the buttons: the order of the list.
+    LabelOrdem = Label(Panel1, "LabelOrdem", QStringLiteral("&Ordem:"), {622, 12, 36, 14});
+    cbOrdem = Named(new QComboBox(Panel1), "cbOrdem");
+    cbOrdem->addItem(QStringLiteral("c\u00F3digo"));
+    cbOrdem->addItem(QStringLiteral("relev\u00E2ncia"));
+    cbOrdem->setGeometry(660, 8, 90, 22);
+    cbOrdem->setAccessibleName(QStringLiteral("Ordem da lista"));
+    LabelOrdem->setBuddy(cbOrdem);
     return Panel1;
 }
 
-QListView* TBuscaCodigo::BuildResultList() {
-    Lista = Named(new QListView, "Lista");
+TResultListView* TBuscaCodigo::BuildResultList() {
+    Lista = Named(new TResultListView, "Lista");
     Lista->setFont(QFont(QStringLiteral("Arial"), 9));
     Lista->setFixedHeight(124);
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -184,7 +195,7 @@ void TBuscaCodigo::SetTabOrder() {
         Before = Link;
     }
     for (QWidget* Next :
-         std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, Lista, Detalhe}) {
+         std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, cbOrdem, Lista, Detalhe}) {
         setTabOrder(Before, Next);
         Before = Next;
     }
@@ -202,6 +213,19 @@ void TBuscaCodigo::FormCreate(const QStringList& Arguments) {
             MissingFile_ = true;
         }
     });
+    SettleOrderControl();
+}
+
+void TBuscaCodigo::SettleOrderControl() {
+    const bool Ranked = HoldsRankingData(State_.DataSet);
+    cbOrdem->setEnabled(Ranked);
+    LabelOrdem->setEnabled(Ranked);
+    const QString Why =
+        Ranked ? QStringLiteral("C\u00F3digo: as entradas na ordem dos c\u00F3digos. Relev\u00E2ncia: "
+                                "a que melhor responde primeiro.")
+               : FromCp1252(NoRankingDataMessage(State_.DataSet)) + QStringLiteral(".");
+    cbOrdem->setToolTip(Why);
+    cbOrdem->setAccessibleDescription(Why);
 }
 
 void TBuscaCodigo::showEvent(QShowEvent* Event) {

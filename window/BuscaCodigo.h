@@ -18,8 +18,8 @@ class QAbstractItemModel;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class QListView;
 class TResultListModel;
+class TResultListView;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -64,7 +64,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     QPushButton* bOK = nullptr;
     QToolButton* SalvaGlyph1 = nullptr;
     QToolButton* SalvaGlyph2 = nullptr;
-    QListView* Lista = nullptr;
+    TResultListView* Lista = nullptr;
     // The lines Lista shows.
     TResultListModel* Linhas = nullptr;
     QTextEdit* Detalhe = nullptr;
@@ -75,13 +75,18 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     QLabel* Label5 = nullptr;
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
-    // The offers of a search that found nothing, over the empty Lista.
+    // The offers of a search that found nothing, over the top of Lista.
     TOfferBar* Ofertas = nullptr;
+    // The order of the list: code or relevance.
+    QComboBox* cbOrdem = nullptr;
+    QLabel* LabelOrdem = nullptr;
 
     // The layout, control by control, in the order the window shows them from the top.
     void BuildLayout();
     QFrame* BuildSearchPanel();
-    QListView* BuildResultList();
+    TResultListView* BuildResultList();
+    // The order control, enabled when the data set holds ranking data.
+    void SettleOrderControl();
     QFrame* BuildCodePanel();
     QTextEdit* BuildEntryView();
     void SetTabOrder();
@@ -97,6 +102,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void Label3DblClick();
     void cbChaveKeyPress();
     void OfertaClick(const std::string& Query);
+    // The order chosen: the list shown is listed again in it.
+    void cbOrdemChange();
 
     // The steps of a search, as the window shows them.
     void SearchStarted() override;
@@ -104,6 +111,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void ResultCounted(int32_t Count) override;
     void LineListed(const std::string& Line) override;
     void PartialLineListed(const std::string& Line) override;
+    // Keeps the list's first line below the offers when both are shown.
+    void KeepOffersClear();
     void ListingFinished() override;
 
     TUbuscaState State_;
@@ -113,6 +122,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     bool Painted_ = false;
     // The search that runs found nothing: offers follow it.
     bool NothingFound_ = false;
+    // The text of the last search, which a change of order lists again.
+    QString Searched_;
 
     // The conveniences (BuscaCodigoKeys.cpp, BuscaCodigoCopy.cpp).
     QAction* aCopiaCodigo = nullptr;

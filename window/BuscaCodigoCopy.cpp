@@ -2,15 +2,16 @@
 // list and the code label; the entry, or the selected part of it, from the entry view.
 
 #include "display/EntryRendering.h"
+#include "search/ResultLine.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
 #include "window/ResultListModel.h"
+#include "window/ResultListView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QListView>
 #include <QTextEdit>
 
 namespace {
@@ -58,7 +59,9 @@ void TBuscaCodigo::CopyListedCode(bool WithTitle) {
     const std::string& Line = Linhas->Line(Current.row());
     std::string Copied = CodeOfResultLine(Line).Code;
     if (WithTitle) {
-        const std::string_view Title = TitleOfResultLine(Line);
+        std::string_view Title = TitleOfResultLine(Line);
+        if (Linhas->IsPartial(Current.row()) && Title.ends_with(kPartialMark))
+            Title.remove_suffix(kPartialMark.size());
         if (!Copied.empty() && !Title.empty())
             Copied += ' ';
         Copied += Title;

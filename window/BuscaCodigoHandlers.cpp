@@ -10,6 +10,7 @@
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/ResultListModel.h"
+#include "window/ResultListView.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,22 +19,41 @@
 
 void TBuscaCodigo::bProcuraClick() {
     RunGuarded(this, [this] {
-        History_.Add(cbChave->currentText());
+        Searched_ = cbChave->currentText();
+        History_.Add(Searched_);
         if (!State_.DictionaryShown)
             ShowHistory();
-        const std::string Typed = ToCp1252(cbChave->currentText());
+        const std::string Typed = ToCp1252(Searched_);
         try {
-            RunSearch(State_.DataSet, Typed, State_.Result, *this);
+            RunSearch(State_.DataSet, Typed, State_.Result, *this, State_.Order);
+            if (NothingFound_) {
+                LoadWholeDictionary(State_.DataSet);
+                Ofertas->Show(FindOffers(State_.DataSet, Typed));
+                if (State_.Order == TOrder::Relevance)
+                    ListPartialMatches(State_.DataSet, Typed, State_.Result, *this);
+                KeepOffersClear();
+            }
         } catch (...) {
             // A failed read leaves the lines listed before it.
             Linhas->Show();
             throw;
         }
-        if (NothingFound_) {
-            LoadWholeDictionary(State_.DataSet);
-            Ofertas->Show(FindOffers(State_.DataSet, Typed));
-        }
     });
+}
+
+void TBuscaCodigo::cbOrdemChange() {
+    State_.Order = cbOrdem->currentIndex() == 1 ? TOrder::Relevance : TOrder::Code;
+    if (Searched_.isEmpty())
+        return;
+    cbChave->setEditText(Searched_);
+    bProcuraClick();
+}
+
+void TBuscaCodigo::KeepOffersClear() {
+    constexpr int kGap = 8;
+    Lista->KeepTopFree(Ofertas->isVisible() && Linhas->rowCount() > 0
+                           ? Ofertas->height() + kGap
+                           : 0);
 }
 
 void TBuscaCodigo::OfertaClick(const std::string& Query) {
@@ -44,6 +64,7 @@ void TBuscaCodigo::OfertaClick(const std::string& Query) {
 void TBuscaCodigo::SearchStarted() {
     NothingFound_ = false;
     Ofertas->Show({});
+    Lista->KeepTopFree(0);
     Linhas->Clear();
     DetalheView_->Clear();
     Label4->setText(QStringLiteral("..."));
@@ -67,7 +88,7 @@ void TBuscaCodigo::LineListed(const std::string& Line) {
 }
 
 void TBuscaCodigo::PartialLineListed(const std::string& Line) {
-    Linhas->Add(Line);
+    Linhas->AddPartial(Line);
 }
 
 void TBuscaCodigo::ListingFinished() {

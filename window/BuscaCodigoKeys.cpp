@@ -3,6 +3,7 @@
 
 #include "window/BuscaCodigo.h"
 #include "window/ResultListModel.h"
+#include "window/ResultListView.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 
 #include "window/Cp1252Text.h"
 
+#include <QColor>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -18,21 +19,31 @@ int TResultListModel::rowCount(const QModelIndex& Parent) const {
 }
 
 QVariant TResultListModel::data(const QModelIndex& Index, int Role) const {
-    if (Role != Qt::DisplayRole || !Index.isValid() || Index.row() >= rowCount())
+    if (!Index.isValid() || Index.row() >= rowCount())
         return QVariant();
-    return FromCp1252(Lines_[static_cast<size_t>(Index.row())]);
+    if (Role == Qt::DisplayRole)
+        return FromCp1252(Lines_[static_cast<size_t>(Index.row())]);
+    if (Role == Qt::ForegroundRole && IsPartial(Index.row()))
+        return QColor(Qt::darkGray);
+    return QVariant();
 }
 
 void TResultListModel::Clear() {
     beginResetModel();
     Lines_.clear();
     Shown_ = 0;
+    FirstPartial_ = SIZE_MAX;
     Widest_ = -1;
     endResetModel();
 }
 
 void TResultListModel::Add(std::string Line) {
     Lines_.push_back(std::move(Line));
+}
+
+void TResultListModel::AddPartial(std::string Line) {
+    FirstPartial_ = std::min(FirstPartial_, Lines_.size());
+    Add(std::move(Line));
 }
 
 void TResultListModel::Show() {

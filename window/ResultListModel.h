@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ class TResultListModel : public QAbstractListModel {
     // Adds a line, shown at the next Show.
     void Add(std::string Line);
 
+    // Adds the line of an entry that holds only part of the query, drawn in grey.
+    void AddPartial(std::string Line);
+
+    // Whether Row is the line of an entry that holds only part of the query.
+    bool IsPartial(int Row) const { return static_cast<size_t>(Row) >= FirstPartial_; }
+
     // Shows the lines added since the last Show.
     void Show();
 
@@ -35,6 +42,8 @@ class TResultListModel : public QAbstractListModel {
   private:
     std::vector<std::string> Lines_;
     size_t Shown_ = 0;
+    // The lines from this one on hold only part of the query.
+    size_t FirstPartial_ = SIZE_MAX;
     mutable int Widest_ = -1;
     mutable QFont WidestIn_;
 };

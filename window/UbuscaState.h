@@ -11,6 +11,8 @@
 struct TUbuscaState {
     TDataSet DataSet;
     TSearchResult Result;
+    // The order of the result list; code order unless the user chooses otherwise.
+    TOrder Order = TOrder::Code;
     TDisplayFlags Flags;
     // The search box's list holds the dictionary's words.
     bool DictionaryShown = false;

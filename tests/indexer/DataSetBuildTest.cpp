@@ -135,14 +135,22 @@ TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
     // the inverted file's names the list of every record, after the words' lists.
     const std::string Dictionary = ReadFile(Dir.Path("cid.dic"));
     const std::string Stamp = Dictionary.substr(2, Dictionary.find('\r') - 2);
-    EXPECT_EQ(Dictionary, "5 " + Stamp + "\r\nA1,0\r\nB1,8\r\nDOR,16\r\nX,28\r\nY,36\r\n");
+    EXPECT_EQ(Dictionary, "5 " + Stamp + "\r\nA1,0\r\nB1,10\r\nDOR,20\r\nX,36\r\nY,46\r\n");
     EXPECT_EQ(ReadFile(Dir.Path("cid.txt")),
               "B1 Dor dor|x@<@y\\z\r\nA1 Dor\r\n" + TextTrailer(std::stoi(Stamp)));
+    // Each list is followed by how its word reaches each entry (a code, a title word, an inclusion
+    // word), the list of every record by each entry's traits (its title words), and the ranking
+    // mark comes before the trailer.
+    const auto Two = [](char First, char Second) { return std::string{First, Second}; };
+    const std::string Code = Two(0, 0);
+    const std::string Title = Two(2, 0);
+    const std::string Inclusion = Two(4, 0);
     EXPECT_EQ(ReadFile(Dir.Path("cid.inv")),
-              Int32Bytes(1) + Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(2) +
-                  Int32Bytes(0) + Int32Bytes(20) + Int32Bytes(1) + Int32Bytes(0) + Int32Bytes(1) +
-                  Int32Bytes(0) + Int32Bytes(2) + Int32Bytes(0) + Int32Bytes(20) +
-                  InvertedTrailer({std::stoi(Stamp), 44}));
+              Int32Bytes(1) + Int32Bytes(20) + Code + Int32Bytes(1) + Int32Bytes(0) + Code +
+                  Int32Bytes(2) + Int32Bytes(0) + Int32Bytes(20) + Title + Title + Int32Bytes(1) +
+                  Int32Bytes(0) + Inclusion + Int32Bytes(1) + Int32Bytes(0) + Inclusion +
+                  Int32Bytes(2) + Int32Bytes(0) + Int32Bytes(20) + Two(1, 0) + Two(1, 0) +
+                  std::string(kRankingMark) + InvertedTrailer({std::stoi(Stamp), 56}));
 }
 
 TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {

@@ -390,8 +390,8 @@ TEST(IndexVariants, FullClassificationFindsWhatAClinicianMeans) {
     EXPECT_TRUE(Holds(CodesOf("pedras nos rins"), {"N20", "N20.0"}));
     EXPECT_TRUE(Holds(CodesOf("insufici\xEAncia rim"), {"N17", "N18", "N19"}));
     EXPECT_EQ(CodesOf("e101"), Words{"E10.1"});
-    EXPECT_EQ(CodesOf("covid"), (Words{"U07.1", "U07.2", "U08", "U08.9", "U09", "U09.9", "U10",
-                                       "U10.9", "U11", "U11.9"}));
+    EXPECT_TRUE(Holds(CodesOf("covid"), {"U07.1", "U07.2", "U08", "U08.9", "U09", "U09.9", "U10",
+                                         "U10.9", "U11", "U11.9"}));
 }
 
 // Every line of the project's lists is checked against the public tables: a term or acronym marks

@@ -69,23 +69,32 @@ TEST_F(OffersTest, EachKindBestFirst) {
     };
     for (const Case& C : {
              // A misspelt word: its nearest words, one edit up to five bytes, two above; then
-             // the word with "*".
+             // the word with "*". A word of four letters or more that begins dictionary words is
+             // offered as that beginning first.
              Case{"pneumunia", {"pneumonia (2)"}},
-             Case{"febr", {"febre (3)", "febr* (4)"}},
+             Case{"febr", {"febr* (4)", "febre (3)"}},
              // The subsets take a misspelt word by its nearest word; "TIFOID*" finds what
-             // "tifoide" finds, and is left out.
-             Case{"Febre TIFOID", {"Febre tifoide (1)", "Febre (3)", "tifoide (2)"}},
-             // Codes with a comma or a blank for their dot, and codes the classification lacks.
+             // "Febre tifoide" finds, and the correction is left out.
+             Case{"Febre TIFOID", {"Febre TIFOID* (1)", "Febre (3)", "tifoide (2)"}},
+             // Codes as written: a comma, a blank, a dash or nothing for the dot, a blank after
+             // the letter, O for zero and zero for O, a filler X, characters of other editions;
+             // codes the classification lacks give their category.
              Case{"a01,0", {"A01.0 (1)"}},
              Case{"a01 0", {"A01.0 (1)", "a01 (3)"}},
+             Case{"A01-1", {"A01.1 (1)"}},
+             Case{"A 01.1", {"A01.1 (1)"}},
+             Case{"AO1.O", {"A01.0 (1)"}},
+             Case{"A0O", {"A00 (1)"}},
+             Case{"A00X", {"A00 (1)"}},
              Case{"A01.9", {"A01 (3)"}},
              Case{"a019", {"A01 (3)"}},
              Case{"A01.05", {"A01.0 (1)"}},
              Case{"a01.1xa", {"A01.1 (1)"}},
              Case{"A01.-", {}},
-             // Words never together: the largest subsets, without connecting words; first those
-             // that leave out qualifying words, then those that keep the words with fewer
-             // entries, then the earlier words.
+             // Words never together: the subsets that find entries and that no larger one holds,
+             // without connecting words, the ones that keep most of the query's weight first: a
+             // rarer word weighs more, the first word more than the next ones, a qualifying word
+             // and a guessed correction less.
              Case{"Febre de C\xF3lera", {"C\xF3lera (1)", "Febre (3)"}},
              Case{"pneumonia grave", {"pneumonia (2)", "grave (1)"}},
              Case{"pneumonia gravi", {"pneumonia (2)", "grave (1)"}},
@@ -93,12 +102,13 @@ TEST_F(OffersTest, EachKindBestFirst) {
              // word taken for another is left out before the words typed right.
              Case{"pneumonia severa", {"pneumonia (2)"}},
              Case{"pneumonia sindrone", {"pneumonia (2)", "sindrome (1)"}},
-             Case{"paratifoide tifoide pneumonia", {"paratifoide tifoide (1)"}},
+             Case{"paratifoide tifoide pneumonia", {"paratifoide tifoide (1)", "pneumonia (2)"}},
              Case{"pneumonia tifoide", {"pneumonia (2)", "tifoide (2)"}},
-             Case{"febre tif\xF3ide pneumonia", {"febre tif\xF3ide (1)"}},
-             Case{"varicela catapora colera", {"varicela catapora (1)"}},
-             Case{"tifoide pneumonia colera febre", {"tifoide febre (1)"}},
-             Case{"tifoide pneumonia colera", {"colera (1)", "tifoide (2)", "pneumonia (2)"}},
+             Case{"febre tif\xF3ide pneumonia", {"febre tif\xF3ide (1)", "pneumonia (2)"}},
+             Case{"varicela catapora colera", {"varicela catapora (1)", "colera (1)"}},
+             Case{"tifoide pneumonia colera febre",
+                  {"tifoide febre (1)", "colera (1)", "pneumonia (2)"}},
+             Case{"tifoide pneumonia colera", {"tifoide (2)", "colera (1)", "pneumonia (2)"}},
              // A word that begins others.
              Case{"de", {"de* (1)"}},
              // Nothing to offer.
