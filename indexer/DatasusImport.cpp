@@ -298,7 +298,7 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
         Record.Words.insert(Record.Words.end(), TitleWords.begin(), TitleWords.end());
         NoteRecordWords(Record.Text, Record.Matches);
         Indexer.AppendVariants(TitleWords, Record.Words, Record.Matches);
-        Record.Traits = RecordTraits(Record.Text, BuiltInFrequentCodes());
+        Record.Traits = RecordTraits(Record.Text, Variants.FrequentCodes);
         if (const std::string Fault = RecordFault(Record.Text); !Fault.empty())
             RaiseRefusedInput(Entry.Source, Fault);
         Records.push_back(std::move(Record));

@@ -74,14 +74,14 @@ std::string WithoutDots(const std::string& Word) {
 } // namespace
 
 TIndexVariants StandardVariants() {
-    TIndexVariants Variants{true, BuiltInAcronyms(), BuiltInWordForms()};
+    TIndexVariants Variants{true, BuiltInAcronyms(), BuiltInWordForms(), BuiltInFrequentCodes()};
     const std::vector<TTerm>& Terms = BuiltInTerms();
     Variants.Terms.insert(Variants.Terms.end(), Terms.begin(), Terms.end());
     return Variants;
 }
 
 TIndexVariants LiteralVariants() {
-    return {false, {}, {}};
+    return {false, {}, {}, {}};
 }
 
 std::vector<std::string>
@@ -153,12 +153,19 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
     };
     const size_t Own = Words.size();
     const std::unordered_set<std::string> Parts = OnlyParts(Words);
-    for (size_t i = 0; i < Own; ++i)
+    for (size_t i = 0; i < Own; ++i) {
+        // A form of a title word reaches the entry as a form; one of an inclusion word, of a word
+        // aside in the title or of the code, as the word it comes from.
+        const auto Word = Matches.find(Words[i]);
+        const TWordSource From = Word == Matches.end() ? TWordSource::Title : Word->second.Source;
+        const TWordMatch FormMatch{From == TWordSource::Title ? TWordSource::Form : From};
         for (const std::string& Form :
              IndexedForms(Words[i], Parts.count(Words[i]) > 0 ? NoPartners : Partners_)) {
             Append(Form);
-            NoteMatch(Matches, Form, {TWordSource::Form});
+            if (Form != Words[i])
+                NoteMatch(Matches, Form, FormMatch);
         }
+    }
     // A term's words are what people write already: they take their own forms and plurals, but
     // not the word forms list's partners, which would carry a word of a compound term to entries
     // it does not name ("maníaco-depressiva" is no "depressão").

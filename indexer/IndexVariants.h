@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,12 +19,15 @@ struct TIndexVariants {
     std::vector<TTerm> Terms;
     // The word forms list.
     std::vector<TWordGroup> WordForms;
+    // The codes most used in practice (printed codes), which the relevance order puts first among
+    // entries that answer a query equally well.
+    std::set<std::string> FrequentCodes;
 };
 
-// Forms on, with the project's acronyms, terms and word forms.
+// Forms on, with the project's acronyms, terms, word forms and frequent codes.
 TIndexVariants StandardVariants();
 
-// No variants: an entry is found by its words and code as written.
+// No variants: an entry is found by its words and code as written, and no code is frequent.
 TIndexVariants LiteralVariants();
 
 // The forms a word of an entry (in index form) is indexed by, the word itself first: its 2009

@@ -19,7 +19,7 @@ void BuildFromRecordSource(const std::string& SourcePath, const std::string& Dic
             AppendTextWords(Head.substr(Blank + 1), TitleWords);
         NoteRecordWords(Record.Text, Record.Matches);
         Indexer.AppendVariants(TitleWords, Record.Words, Record.Matches);
-        Record.Traits = RecordTraits(Record.Text, BuiltInFrequentCodes());
+        Record.Traits = RecordTraits(Record.Text, Variants.FrequentCodes);
         Records.push_back(std::move(Record));
     }
     // An empty data set would replace a good one and answer every search with nothing.

@@ -230,7 +230,8 @@ TEST(IndexVariants, EveryWordGetsItsFormsThenTermsMarkTheirEntries) {
         ParseAcronyms("s", "AVC infarto cerebral -resultam\n"
                            "DPOC doen\xC3\xA7"
                            "a pulmonar obstrutiva\n"),
-        ParseWordForms("f", "pulm\xC3\xA3o pulmonar\ndepress\xC3\xA3o depressivo\nrim renal\n")};
+        ParseWordForms("f", "pulm\xC3\xA3o pulmonar\ndepress\xC3\xA3o depressivo\nrim renal\n"),
+        {}};
     const std::vector<TTerm> Terms = ParseTerms("t", "derrame = infarto cerebral\n"
                                                      "psicose man\xC3\xAD"
                                                      "aco-depressiva = transtorno bipolar\n");
@@ -280,7 +281,7 @@ TEST(IndexVariants, CheckedTermsThatMarkNothingOrFloodTheListAreRefused) {
     const auto Build = [&](const std::vector<TTerm>& Terms) {
         return ThrownMessage([&] {
             BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"),
-                                  TIndexVariants{true, Terms, {}});
+                                  TIndexVariants{true, Terms, {}, {}});
         });
     };
     const std::vector<TTerm> Flooding = ReadTerms(Dir.Path("t.txt"));
@@ -418,6 +419,12 @@ TEST(IndexVariants, ProjectListsHoldAgainstThePublicTables) {
         EXPECT_TRUE(std::any_of(Group.Words.begin(), Group.Words.end(),
                                 [&](const std::string& Word) { return TitleForms.count(Word); }))
             << PlaceText(Group.Where) << ": no title holds any of its words";
+    // Every frequent code is an entry of the classification.
+    std::set<std::string> Codes;
+    for (const TIndexedRecord& Record : Records)
+        Codes.insert(Record.Text.substr(0, Record.Text.find(' ')));
+    for (const std::string& Code : BuiltInFrequentCodes())
+        EXPECT_TRUE(Codes.count(Code)) << "frequentes.txt: " << Code << " is no entry";
 }
 
 } // namespace
