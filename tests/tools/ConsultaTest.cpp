@@ -123,9 +123,59 @@ TEST_F(ConsultaTest, BatchAnswersEveryQueryOfStandardInput) {
         EXPECT_EQ(ConsultaDic(Mixed).ExitStatus, 2);
 }
 
+// The relevance order: the same entries, the best answer first; when nothing holds every word,
+// the entries that hold part of it after "Qtd: 0", marked, each of which --show shows.
+TEST_F(ConsultaTest, RelevanceOrder) {
+    const TProgramRun Ranked = ConsultaDic({"--ordem", "relevancia", "febre"});
+    EXPECT_EQ(Ranked.ExitStatus, 0);
+    EXPECT_EQ(Ranked.Out,
+              "Qtd: 2\n R50.9    Febre n\xC3\xA3o especificada\n A01.0    Febre tif\xC3\xB3ide\n");
+    EXPECT_EQ(ConsultaDic({"--ordem", "codigo", "febre"}).Out, ConsultaDic({"febre"}).Out);
+
+    const TProgramRun Partial =
+        ConsultaDic({"--ordem", "relev\xC3\xA2ncia", "--show", "1", "tifoide", "cronica"});
+    EXPECT_EQ(Partial.ExitStatus, 1);
+    EXPECT_EQ(Partial.Out, "Qtd: 0\n A01.0    Febre tif\xC3\xB3ide (parcial)\n\n"
+                           "Febre tif\xC3\xB3ide\n    Nota: x\n");
+    EXPECT_EQ(Partial.Err, "Voc\xC3\xAA quis dizer: tifoide (1)\n");
+    EXPECT_EQ(ConsultaDic({"--ordem", "relevancia", "xyzzy"}).Out, "Qtd: 0\n");
+
+    WriteFile(Dir.Path("pesquisas"), "febre\nfebre cronica\nxyzzy\n");
+    const TProgramRun Batch = RunProgram(
+        {"/bin/sh", "-c",
+         std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
+             " --lote --ordem relevancia --max 1 < " + Dir.Path("pesquisas")});
+    EXPECT_EQ(Batch.ExitStatus, 0);
+    EXPECT_EQ(Batch.Out, "febre\t2\tR50.9\tFebre n\xC3\xA3o especificada\n"
+                         "febre cronica\t0\tR50.9\tFebre n\xC3\xA3o especificada\tparcial\n"
+                         "xyzzy\t0\t\t\n");
+}
+
+// A data set built before the relevance order had ranking data is searched in code order; the
+// relevance order is refused with a message that names its inverted file.
+TEST_F(ConsultaTest, RelevanceOrderNeedsRankingData) {
+    std::string Inverted = ReadFile(Dir.Path("cid10n4a.inv"));
+    const std::string Mark = "buscacid ordem\r\n";
+    Inverted.erase(Inverted.find(Mark), Mark.size());
+    WriteFile(Dir.Path("cid10n4a.inv"), Inverted);
+    EXPECT_EQ(ConsultaDic({"febre"}).ExitStatus, 0);
+    const std::string Message = "buscacid-consulta: O arquivo " + Dir.Path("cid10n4a.inv") +
+                                " n\xC3\xA3o tem os dados da ordem de relev\xC3\xA2ncia: monte o "
+                                "conjunto de dados de novo com buscacid-indexar.\n";
+    for (const std::vector<std::string>& Arguments :
+         {std::vector<std::string>{"--ordem", "relevancia", "febre"},
+          {"--ordem", "relevancia", "--lote"}}) {
+        const TProgramRun Run = ConsultaDic(Arguments);
+        EXPECT_EQ(Run.ExitStatus, 2);
+        EXPECT_EQ(Run.Out, "");
+        EXPECT_EQ(Run.Err, Message);
+    }
+}
+
 TEST_F(ConsultaTest, UsageErrors) {
     for (const std::vector<std::string>& Arguments :
-         {std::vector<std::string>{}, {"--raw"}, {"--dic"}, {"-x1"}, {"--"}}) {
+         {std::vector<std::string>{}, {"--raw"}, {"--dic"}, {"-x1"}, {"--"}, {"--ordem", "alfa", "x"},
+          {"--ordem"}, {"--max", "3", "febre"}, {"--lote", "--max", "0"}, {"--lote", "--max", "x"}}) {
         const TProgramRun Run = Consulta(Arguments);
         EXPECT_EQ(Run.ExitStatus, 2);
         EXPECT_NE(Run.Err.find("uso: buscacid-consulta"), std::string::npos);

@@ -426,8 +426,8 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QTest::qWait(20);
         QVERIFY(Window->width() < 808);
         const QRect Inside = Window->rect();
-        for (const char* Name : {"cbChave", "bProcura", "bAtivaDicionario", "bOK", "Lista",
-                                 "Detalhe", "Label2", "Label1", "Label5"}) {
+        for (const char* Name : {"cbChave", "bProcura", "bAtivaDicionario", "bOK", "cbOrdem",
+                                 "LabelOrdem", "Lista", "Detalhe", "Label2", "Label1", "Label5"}) {
             auto* Shown = Control<QWidget>(Name);
             const QRect Place(Shown->mapTo(Window.get(), QPoint(0, 0)), Shown->size());
             QVERIFY2(Inside.contains(Place), Name);
