@@ -34,6 +34,10 @@ template <typename TOffsets> bool Ascending(const TOffsets& Offsets, size_t Coun
 }
 } // namespace
 
+TPostingView UncheckedPostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
+    return StoredList(InvFile, Offset);
+}
+
 TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
     const TPostingView List = StoredList(InvFile, Offset);
     if (!Ascending(List, List.Count))

@@ -34,6 +34,11 @@ struct TPostingView {
 // is not open, "I/O error 103".
 TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset);
 
+// The list stored at Offset in InvFile as PostingsAt reads it, but with its order unchecked, for a
+// reader that only looks offsets up in it and says itself what an offset it cannot find means.
+// Raises what PostingsAt raises but the disorder.
+TPostingView UncheckedPostingsAt(const TInvertedFile& InvFile, int32_t Offset);
+
 // Replaces List with the offsets of View.
 void CopyPostings(const TPostingView& View, TPostingList& List);
 

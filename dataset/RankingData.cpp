@@ -59,7 +59,8 @@ TMatchView MatchesAt(const TInvertedFile& InvFile, int32_t ListOffset, size_t Co
 std::vector<TEntryTraits> TraitsOf(const TInvertedFile& InvFile,
                                    const std::vector<int32_t>& RecordOffsets) {
     const int32_t ListOffset = InvFile.Trailer()->EveryRecord;
-    const TPostingView Every = PostingsAt(InvFile, ListOffset);
+    // The list is not read whole for its order: an offset that a disorder hides is not found.
+    const TPostingView Every = UncheckedPostingsAt(InvFile, ListOffset);
     const int64_t TraitsStart =
         int64_t{ListOffset} + int64_t{sizeof(int32_t)} * (int64_t(Every.Count) + 1);
     const int64_t TraitsBytes = static_cast<int64_t>(Every.Count * kStoredTraitsSize);
@@ -84,7 +85,7 @@ std::vector<TEntryTraits> TraitsOf(const TInvertedFile& InvFile,
         }
         From = Low;
         if (Low == Every.Count || Every[Low] != RecordOffsets[i])
-            continue;
+            RaiseDamagedRanking(InvFile);
         const unsigned Words = Stored[Low * kStoredTraitsSize];
         const unsigned Bits = Stored[Low * kStoredTraitsSize + 1];
         if (Words == 0 || (Bits & ~unsigned{kEveryTraitBit}))

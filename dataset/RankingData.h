@@ -84,9 +84,11 @@ struct TMatchView {
 // data (TInvertedFile::Ranked). Raises what reading the file raises.
 TMatchView MatchesAt(const TInvertedFile& InvFile, int32_t ListOffset, size_t Count);
 
-// The traits of the entries at RecordOffsets (ascending), looked up in the list of every record,
-// after which they are stored; InvFile must hold ranking data. An entry that no word finds has
-// default traits. Raises what reading the file raises, and "Read beyond end of file" for traits
-// that no builder writes or that do not end where the ranking mark begins (damaged data).
+// The traits of the entries at RecordOffsets (ascending), looked up by bisection in the list of
+// every record, after which they are stored; InvFile must hold ranking data. Raises what reading
+// the file raises, and "Read beyond end of file" (damaged data) for traits that no builder writes
+// or that do not end where the ranking mark begins, and for an offset that the list of every
+// record does not hold: every entry that a word finds is in it. The work grows with the offsets
+// looked up, not with the list.
 std::vector<TEntryTraits> TraitsOf(const TInvertedFile& InvFile,
                                    const std::vector<int32_t>& RecordOffsets);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Remakes docs/screenshot.png and docs/offers.png: the real window under Xvfb, on the demo data set,
-# showing an entry with braces and an exclusion section, and the offers of a search that found
-# nothing. Installs Xvfb, xdotool, xdpyinfo and ImageMagick when missing.
+# Remakes docs/screenshot.png, docs/offers.png and docs/relevance.png: the real window under Xvfb,
+# on the demo data set, showing an entry with braces and an exclusion section, the offers of a
+# search that found nothing, and the relevance order's partial matches of a chart phrase. Installs Xvfb, xdotool, xdpyinfo and ImageMagick when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb xdotool x11-utils imagemagick
@@ -88,4 +88,14 @@ wait "$window" 2>/dev/null || true
 open_and_search "pneumunia grave"
 press Tab
 import -window root docs/offers.png
-echo "docs/screenshot.png docs/offers.png"
+kill "$window"
+wait "$window" 2>/dev/null || true
+
+# The relevance order chosen with Alt+O and Down, which lists the search again: a chart phrase
+# that no entry holds whole, with the first partial match chosen.
+open_and_search "dor de garganta ha tres dias"
+press alt+o
+press Down
+press Down
+import -window root docs/relevance.png
+echo "docs/screenshot.png docs/offers.png docs/relevance.png"

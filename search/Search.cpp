@@ -4,7 +4,28 @@
 #include "dataset/TextRecord.h"
 #include "search/PartialMatches.h"
 #include "search/QueryText.h"
+
+#include <algorithm>
+#include <numeric>
 #include "search/ResultLine.h"
+
+namespace {
+// The lines that LineOf makes of the records at Offsets, in the order of Offsets, each record read
+// in the text file's order: the window that a listing moves forward then reads each part of the
+// file once, whatever the order of the list.
+template <typename TLineOf>
+std::vector<std::string> LinesInFileOrder(const TRecordFile& TxtFile, const TPostingList& Offsets,
+                                          TLineOf LineOf) {
+    std::vector<size_t> ByOffset(Offsets.size());
+    std::iota(ByOffset.begin(), ByOffset.end(), 0);
+    std::sort(ByOffset.begin(), ByOffset.end(),
+              [&](size_t A, size_t B) { return Offsets[A] < Offsets[B]; });
+    std::vector<std::string> Lines(Offsets.size());
+    for (const size_t i : ByOffset)
+        Lines[i] = LineOf(ReadRecordLine(TxtFile, Offsets[i]));
+    return Lines;
+}
+} // namespace
 
 bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue) {
     if (DataSet.DictionaryFile.IsOpen())
@@ -33,7 +54,7 @@ void ForEachWordBeginningWith(const TDataSet& DataSet, std::string_view Prefix,
 
 size_t EntryCount(const TDataSet& DataSet) {
     const std::optional<TInvertedTrailer>& Trailer = DataSet.InvFile.Trailer();
-    return Trailer ? PostingsAt(DataSet.InvFile, Trailer->EveryRecord).Count : 0;
+    return Trailer ? UncheckedPostingsAt(DataSet.InvFile, Trailer->EveryRecord).Count : 0;
 }
 
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List) {
@@ -87,8 +108,13 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     if (Result.ResultCount == 0)
         return;
     DataSet.TxtFile.Refresh();
-    for (const int32_t Offset : Result.ResultList)
-        Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+    if (Order == TOrder::Relevance)
+        for (const std::string& Line :
+             LinesInFileOrder(DataSet.TxtFile, Result.ResultList, ResultLine))
+            Display.LineListed(Line);
+    else
+        for (const int32_t Offset : Result.ResultList)
+            Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
     Display.ListingFinished();
 }
 
@@ -98,9 +124,10 @@ void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearch
     if (Partial.empty())
         return;
     DataSet.TxtFile.Refresh();
-    for (const int32_t Offset : Partial) {
-        Result.ResultList.push_back(Offset);
-        Display.PartialLineListed(PartialResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
-    }
+    const std::vector<std::string> Lines =
+        LinesInFileOrder(DataSet.TxtFile, Partial, PartialResultLine);
+    Result.ResultList.insert(Result.ResultList.end(), Partial.begin(), Partial.end());
+    for (const std::string& Line : Lines)
+        Display.PartialLineListed(Line);
     Display.ListingFinished();
 }

@@ -1,5 +1,6 @@
-// Normalisation, search and offers of arbitrary query bytes on the demo data set. An offer must
-// find what it says it finds.
+// Normalisation, search, relevance order, partial matches and offers of arbitrary query bytes on
+// the demo data set. An offer must find what it says it finds, and the relevance order must list
+// the entries that the code order lists.
 
 #include "dataset/DataSetOpening.h"
 #include "search/Offers.h"
@@ -7,6 +8,7 @@
 #include "search/Search.h"
 #include "support/Harness.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -15,6 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TSilentDisplay Display;
     TSearchResult Result;
     RunSearch(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Result, Display);
+    TSearchResult Ranked;
+    RunSearch(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Ranked, Display, TOrder::Relevance);
+    std::sort(Ranked.ResultList.begin(), Ranked.ResultList.end());
+    if (Ranked.ResultList != Result.ResultList)
+        __builtin_trap();
+    if (Ranked.ResultCount == 0)
+        ListPartialMatches(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Ranked, Display);
     for (const TOffer& Offer : FindOffers(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed)) {
         TPostingList Found;
         EvaluateQuery(OpenedForTheProcess(BUSCACID_DEMO_DIC), NormaliseQuery(Offer.Query), Found);
