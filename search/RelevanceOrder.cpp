@@ -51,6 +51,24 @@ struct TWordReach {
     std::vector<bool> Beginning;
 };
 
+// The first position from From on whose offset is not below Offset, found by steps that double
+// and then by bisection: the work grows with the log of the distance, not of the list.
+size_t GallopTo(const TPostingList& Result, size_t From, int32_t Offset) {
+    size_t Step = 1;
+    size_t Low = From;
+    size_t High = From;
+    while (High < Result.size() && Result[High] < Offset) {
+        Low = High + 1;
+        High += Step;
+        Step *= 2;
+    }
+    High = std::min(High, Result.size());
+    return static_cast<size_t>(std::lower_bound(Result.begin() + static_cast<std::ptrdiff_t>(Low),
+                                                Result.begin() + static_cast<std::ptrdiff_t>(High),
+                                                Offset) -
+                               Result.begin());
+}
+
 // Records in Reach, for each entry of Result that List holds, how the word reaches it, keeping the
 // better of two.
 void NoteList(const TInvertedFile& InvFile, const TPostingView& List, int32_t ListOffset,
@@ -61,9 +79,7 @@ void NoteList(const TInvertedFile& InvFile, const TPostingView& List, int32_t Li
         const int32_t Offset = List[l];
         if (Offset < Result[r])
             continue;
-        r = static_cast<size_t>(std::lower_bound(Result.begin() + static_cast<std::ptrdiff_t>(r),
-                                                 Result.end(), Offset) -
-                                Result.begin());
+        r = GallopTo(Result, r, Offset);
         if (r == Result.size() || Result[r] != Offset)
             continue;
         const TWordMatch Match = Matches[l];
@@ -89,14 +105,14 @@ TWordReach ReachOf(const TDataSet& DataSet, const std::string& Word, size_t Posi
     if (Word.back() == '*') {
         const std::string Prefix = Word.substr(0, Word.size() - 1);
         ForEachWordBeginningWith(DataSet, Prefix, [&](std::string_view Found, int32_t Offset) {
-            const TPostingView List = PostingsAt(DataSet.InvFile, Offset);
+            const TPostingView List = UncheckedPostingsAt(DataSet.InvFile, Offset);
             Holding += List.Count;
             NoteList(DataSet.InvFile, List, Offset, Found != Prefix, Result, Reach);
         });
     } else {
         int32_t Offset = 0;
         if (FindWord(DataSet, Word, Offset)) {
-            const TPostingView List = PostingsAt(DataSet.InvFile, Offset);
+            const TPostingView List = UncheckedPostingsAt(DataSet.InvFile, Offset);
             Holding = List.Count;
             NoteList(DataSet.InvFile, List, Offset, false, Result, Reach);
         }
@@ -166,6 +182,8 @@ std::string NoRankingDataMessage(const TDataSet& DataSet) {
 }
 
 void RankResult(const TDataSet& DataSet, const std::string& Query, TPostingList& ResultList) {
+    // The lists of the query's words were read and checked by the search that found ResultList,
+    // from the pages still held: they are read again unchecked.
     if (ResultList.size() < 2)
         return;
     const size_t Entries = EntryCount(DataSet);
