@@ -73,9 +73,15 @@ std::vector<TEntryTraits> TraitsOf(const TInvertedFile& InvFile,
     std::vector<TEntryTraits> Traits(RecordOffsets.size());
     size_t From = 0;
     for (size_t i = 0; i < RecordOffsets.size(); ++i) {
-        // Both lists ascend: each look-up starts where the last one ended.
+        // Both lists ascend: each look-up starts where the last one ended, with steps that double
+        // before the bisection, so that a result as long as the list costs a walk through it.
         size_t Low = From;
-        size_t High = Every.Count;
+        size_t High = From;
+        for (size_t Step = 1; High < Every.Count && Every[High] < RecordOffsets[i]; Step *= 2) {
+            Low = High + 1;
+            High += Step;
+        }
+        High = std::min(High, Every.Count);
         while (Low < High) {
             const size_t Middle = Low + (High - Low) / 2;
             if (Every[Middle] < RecordOffsets[i])

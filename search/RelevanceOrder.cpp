@@ -182,10 +182,23 @@ std::string NoRankingDataMessage(const TDataSet& DataSet) {
 }
 
 void RankResult(const TDataSet& DataSet, const std::string& Query, TPostingList& ResultList) {
-    // The lists of the query's words were read and checked by the search that found ResultList,
-    // from the pages still held: they are read again unchecked.
     if (ResultList.size() < 2)
         return;
+    const std::vector<size_t> Order = RelevanceOrderOf(DataSet, Query, ResultList);
+    TPostingList Ranked(ResultList.size());
+    for (size_t i = 0; i < Order.size(); ++i)
+        Ranked[i] = ResultList[Order[i]];
+    ResultList = std::move(Ranked);
+}
+
+std::vector<size_t> RelevanceOrderOf(const TDataSet& DataSet, const std::string& Query,
+                                     const TPostingList& ResultList) {
+    std::vector<size_t> Order(ResultList.size());
+    std::iota(Order.begin(), Order.end(), 0);
+    if (ResultList.size() < 2)
+        return Order;
+    // The lists of the query's words were read and checked by the search that found ResultList,
+    // from the pages still held: they are read again unchecked.
     const size_t Entries = EntryCount(DataSet);
     std::vector<TWordReach> Reaches;
     std::string Rest = Query;
@@ -199,12 +212,7 @@ void RankResult(const TDataSet& DataSet, const std::string& Query, TPostingList&
     std::vector<double> Scores(ResultList.size());
     for (size_t i = 0; i < ResultList.size(); ++i)
         Scores[i] = ScoreOf(Reaches, Traits[i], i);
-    std::vector<size_t> Order(ResultList.size());
-    std::iota(Order.begin(), Order.end(), 0);
     std::stable_sort(Order.begin(), Order.end(),
                      [&](size_t A, size_t B) { return Scores[A] > Scores[B]; });
-    TPostingList Ranked(ResultList.size());
-    for (size_t i = 0; i < Order.size(); ++i)
-        Ranked[i] = ResultList[Order[i]];
-    ResultList = std::move(Ranked);
+    return Order;
 }

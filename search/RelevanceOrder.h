@@ -28,3 +28,8 @@ std::string NoRankingDataMessage(const TDataSet& DataSet);
 // the same Query, without a Refresh between: the lists it read are not checked again. Raises what
 // reading the inverted file raises, damaged ranking data included.
 void RankResult(const TDataSet& DataSet, const std::string& Query, TPostingList& ResultList);
+
+// The relevance order of ResultList as RankResult makes it, without moving the list: element i of
+// the order is the position in ResultList of the entry that comes i-th.
+std::vector<size_t> RelevanceOrderOf(const TDataSet& DataSet, const std::string& Query,
+                                     const TPostingList& ResultList);

@@ -102,19 +102,33 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     }
     EvaluateQuery(DataSet, Query, Result.ResultList);
     Result.ResultCount = static_cast<int32_t>(Result.ResultList.size());
-    if (Order == TOrder::Relevance)
-        RankResult(DataSet, Query, Result.ResultList);
+    if (Order == TOrder::Code) {
+        Display.ResultCounted(Result.ResultCount);
+        if (Result.ResultCount == 0)
+            return;
+        DataSet.TxtFile.Refresh();
+        for (const int32_t Offset : Result.ResultList)
+            Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+        Display.ListingFinished();
+        return;
+    }
+    const std::vector<size_t> Ranks = RelevanceOrderOf(DataSet, Query, Result.ResultList);
     Display.ResultCounted(Result.ResultCount);
     if (Result.ResultCount == 0)
         return;
+    // The records are read in the text file's order, through the window that a listing moves
+    // forward, and listed in the relevance order.
     DataSet.TxtFile.Refresh();
-    if (Order == TOrder::Relevance)
-        for (const std::string& Line :
-             LinesInFileOrder(DataSet.TxtFile, Result.ResultList, ResultLine))
-            Display.LineListed(Line);
-    else
-        for (const int32_t Offset : Result.ResultList)
-            Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+    std::vector<std::string> Lines;
+    Lines.reserve(Result.ResultList.size());
+    for (const int32_t Offset : Result.ResultList)
+        Lines.push_back(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+    TPostingList Ranked(Result.ResultList.size());
+    for (size_t i = 0; i < Ranks.size(); ++i)
+        Ranked[i] = Result.ResultList[Ranks[i]];
+    Result.ResultList = std::move(Ranked);
+    for (const size_t Rank : Ranks)
+        Display.LineListed(Lines[Rank]);
     Display.ListingFinished();
 }
 
