@@ -15,12 +15,8 @@ struct TQuery {
 };
 
 const TQuery kQueries[] = {
-    {"one word", "diabetes"},
-    {"common word", "de"},
-    {"two words", "febre tifoide"},
-    {"a term", "pressao alta"},
-    {"prefix DOEN*", "DOEN*"},
-    {"prefix A*", "A*"},
+    {"one word", "diabetes"},   {"common word", "de"},     {"two words", "febre tifoide"},
+    {"a term", "pressao alta"}, {"prefix DOEN*", "DOEN*"}, {"prefix A*", "A*"},
     {"* alone", "*"},
 };
 
@@ -41,14 +37,13 @@ void RegisterRankingBenchmarks() {
                                  std::to_string(Found.ResultCount) + " lines)/";
         for (const auto& [Order, Label] :
              {std::pair{TOrder::Code, "code"}, std::pair{TOrder::Relevance, "relevance"}})
-            benchmark::RegisterBenchmark((Name + Label).c_str(),
-                                         [&DataSet, Query, Order = Order](benchmark::State& State) {
-                                             TSilentDisplay Silent;
-                                             TSearchResult Result;
-                                             for (auto _ : State)
-                                                 RunSearch(DataSet, Query.Typed, Result, Silent,
-                                                           Order);
-                                         });
+            benchmark::RegisterBenchmark(
+                (Name + Label).c_str(), [&DataSet, Query, Order = Order](benchmark::State& State) {
+                    TSilentDisplay Silent;
+                    TSearchResult Result;
+                    for (auto _ : State)
+                        RunSearch(DataSet, Query.Typed, Result, Silent, Order);
+                });
     }
     for (const TQuery& Query : kNothingFound)
         benchmark::RegisterBenchmark(

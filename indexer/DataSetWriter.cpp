@@ -1,8 +1,8 @@
 #include "indexer/DataSetWriter.h"
 
 #include "dataset/BuildStamp.h"
-#include "dataset/RankingData.h"
 #include "dataset/FileServices.h"
+#include "dataset/RankingData.h"
 #include "indexer/BuildError.h"
 #include "indexer/DataSetTarget.h"
 #include "indexer/PendingFile.h"

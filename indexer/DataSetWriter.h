@@ -20,8 +20,8 @@ struct TIndexedRecord {
 // records separated by CR LF, one posting list per distinct word in ascending byte order, each
 // followed by the matches of its entries, the list of every record followed by the entries'
 // traits, and a dictionary headed by the word count and a new build stamp, which the trailers of
-// the other two files repeat (FORMAT.md). The folder is held (TDataSetFolder) while the three files are written
-// under temporary names, and they are renamed into place only when all are complete, a failed
-// rename putting back the ones before it: an error leaves a data set that was there untouched.
-// Raises BuildError.
+// the other two files repeat (FORMAT.md). The folder is held (TDataSetFolder) while the three files
+// are written under temporary names, and they are renamed into place only when all are complete, a
+// failed rename putting back the ones before it: an error leaves a data set that was there
+// untouched. Raises BuildError.
 void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>& Records);

@@ -93,8 +93,7 @@ void NoteRecordWords(std::string_view Record, TWordMatches& Matches) {
         NoteMatch(Matches, IndexForm(Code.substr(0, kCategoryLength)), {TWordSource::Category});
     for (const TTitleWord& Word : TitleWords(TitleOf(Parts.Head)))
         for (const std::string& Form : Word.Forms)
-            NoteMatch(Matches, Form,
-                      {Word.Names ? TWordSource::Title : TWordSource::TitleAside});
+            NoteMatch(Matches, Form, {Word.Names ? TWordSource::Title : TWordSource::TitleAside});
     for (const TRecordSegment& Segment : Parts.Segments) {
         if (Segment.Exclusion)
             continue;
@@ -123,8 +122,8 @@ TEntryTraits RecordTraits(std::string_view Record, const std::set<std::string>& 
                          std::any_of(Words.begin(), Words.end(), [](const TTitleWord& Word) {
                              return Word.Forms.back() == "NE" || Word.Forms.back() == "SOE";
                          });
-    Traits.Other = Code.ends_with(".8") || StartsWithWord(Title, "OUTROS") ||
-                   StartsWithWord(Title, "OUTRAS");
+    Traits.Other =
+        Code.ends_with(".8") || StartsWithWord(Title, "OUTROS") || StartsWithWord(Title, "OUTRAS");
     Traits.Frequent = FrequentCodes.count(std::string(Code)) > 0;
     return Traits;
 }

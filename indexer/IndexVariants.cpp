@@ -175,9 +175,10 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
         for (const std::string& Word : Definition.Words) {
             // A part of a hyphenated word of the term ("diabetes" of "pré-diabetes") is not the
             // whole term even in a query of one word.
-            const size_t Needed = Definition.WordCount + (IsPartOfAnother(Word, Definition.Words) ? 1 : 0);
-            const TWordMatch Match{TWordSource::Term, static_cast<uint8_t>(std::min<size_t>(Needed, 255)),
-                                   Targets};
+            const size_t Needed =
+                Definition.WordCount + (IsPartOfAnother(Word, Definition.Words) ? 1 : 0);
+            const TWordMatch Match{TWordSource::Term,
+                                   static_cast<uint8_t>(std::min<size_t>(Needed, 255)), Targets};
             const auto AppendTermWord = [&](const std::string& Form) {
                 Append(Form);
                 NoteMatch(Matches, Form, Match);

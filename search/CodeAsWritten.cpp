@@ -37,8 +37,8 @@ std::optional<std::string> CodeAsWritten(std::string_view Typed) {
         return std::nullopt;
     std::string Code{Letter, *Tens, *Units};
     size_t Rest = kCategoryLength;
-    if (Rest < Written.size() && (Written[Rest] == '.' || Written[Rest] == ',' ||
-                                  Written[Rest] == '-'))
+    if (Rest < Written.size() &&
+        (Written[Rest] == '.' || Written[Rest] == ',' || Written[Rest] == '-'))
         ++Rest;
     if (Rest == Written.size())
         return Code;

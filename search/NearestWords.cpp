@@ -11,7 +11,8 @@ constexpr size_t kLongestWithOneEdit = 5;
 constexpr size_t kNearestKept = 5;
 
 bool HasDigit(std::string_view Word) {
-    return std::any_of(Word.begin(), Word.end(), [](char Byte) { return Byte >= '0' && Byte <= '9'; });
+    return std::any_of(Word.begin(), Word.end(),
+                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
 }
 } // namespace
 

@@ -83,9 +83,9 @@ void NoteList(const TInvertedFile& InvFile, const TPostingView& List, int32_t Li
         if (r == Result.size() || Result[r] != Offset)
             continue;
         const TWordMatch Match = Matches[l];
-        const bool Better = Match.Source < Reach.Matches[r].Source ||
-                            (Match.Source == Reach.Matches[r].Source && Reach.Beginning[r] &&
-                             !Beginning);
+        const bool Better =
+            Match.Source < Reach.Matches[r].Source ||
+            (Match.Source == Reach.Matches[r].Source && Reach.Beginning[r] && !Beginning);
         if (Better) {
             Reach.Matches[r] = Match;
             Reach.Beginning[r] = Beginning;

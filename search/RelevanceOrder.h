@@ -24,9 +24,9 @@ std::string NoRankingDataMessage(const TDataSet& DataSet);
 // term that the query holds whole, and a word that a term merely shares with the query last; whole
 // words before beginnings of words; then by how much of its title the query covers (a shorter title
 // first); then a residual entry, a category, a code of the list of frequent codes first and an
-// "other" entry last. The data set must hold ranking data, and ResultList come from EvaluateQuery of
-// the same Query, without a Refresh between: the lists it read are not checked again. Raises what
-// reading the inverted file raises, damaged ranking data included.
+// "other" entry last. The data set must hold ranking data, and ResultList come from EvaluateQuery
+// of the same Query, without a Refresh between: the lists it read are not checked again. Raises
+// what reading the inverted file raises, damaged ranking data included.
 void RankResult(const TDataSet& DataSet, const std::string& Query, TPostingList& ResultList);
 
 // The relevance order of ResultList as RankResult makes it, without moving the list: element i of

@@ -5,9 +5,9 @@
 #include "search/PartialMatches.h"
 #include "search/QueryText.h"
 
+#include "search/ResultLine.h"
 #include <algorithm>
 #include <numeric>
-#include "search/ResultLine.h"
 
 namespace {
 // The lines that LineOf makes of the records at Offsets, in the order of Offsets, each record read

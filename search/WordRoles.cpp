@@ -5,9 +5,9 @@
 
 namespace {
 constexpr std::string_view kConnectors[] = {
-    "A",   "AS",  "AO",   "AOS",  "DA",   "DAS",   "DE",   "DO",    "DOS", "E",   "EM",
-    "NA",  "NAS", "NO",   "NOS",  "O",    "OS",    "UM",   "UMA",   "UNS", "UMAS", "PARA",
-    "PELA", "PELAS", "PELO", "PELOS", "POR", "COM", "OU",  "QUE",
+    "A",    "AS",   "AO",   "AOS",   "DA",   "DAS",   "DE",  "DO",  "DOS", "E",
+    "EM",   "NA",   "NAS",  "NO",    "NOS",  "O",     "OS",  "UM",  "UMA", "UNS",
+    "UMAS", "PARA", "PELA", "PELAS", "PELO", "PELOS", "POR", "COM", "OU",  "QUE",
 };
 constexpr std::string_view kQualifiers[] = {
     "AGUDO",       "AGUDA",      "CRONICO",      "CRONICA",    "GRAVE",         "LEVE",
@@ -24,30 +24,28 @@ constexpr std::string_view kQualifiers[] = {
     "PACIENTE",    "SUSPEITA",   "PROVAVEL",     "POSSIVEL",
 };
 constexpr std::string_view kCircumstances[] = {
-    "DESDE",   "HA",       "HOJE",     "ONTEM",    "ANTEONTEM", "DIA",      "DIAS",
-    "SEMANA",  "SEMANAS",  "MES",      "MESES",    "ANO",       "ANOS",     "HORA",
-    "HORAS",   "MANHA",    "TARDE",    "NOITE",    "MADRUGADA", "APOS",     "DEPOIS",
-    "ANTES",   "DURANTE",  "QUANDO",   "SUBIR",     "DESCER",   "ANDAR",
-    "CORRER",  "JOGAR",    "JOGANDO",  "CORRENDO", "ANDANDO",   "SUBINDO",  "TRABALHO",
-    "TRABALHAR", "TRABALHANDO", "CASA", "ESCOLA",  "RUA",       "LADEIRA",  "ESCADA",
-    "ESFORCO", "ESFORCOS", "VEZES",    "VEZ",      "SEMPRE",    "VARIOS",
-    "VARIAS",  "ULTIMOS",  "ULTIMAS",  "PASSADO",  "PASSADA",   "EPISODIOS", "PIORA",
-    "MELHORA", "PIOROU",   "COMECOU",  "INICIO",   "REFERE",    "RELATA",   "QUEIXA",
-    "APRESENTA", "EVOLUINDO", "EVOLUI", "TEVE",    "ESTA",      "ESTAVA",   "SENTE",
-    "CAIU",    "CAIR",     "CAINDO",   "BATEU",    "BATER",     "TOMOU",    "TOMAR",
-    "TOMANDO", "USAR",     "USOU",     "USANDO",   "COMER",     "COMEU",    "COMENDO",
-    "FICOU",   "VOLTA",    "VOLTOU",   "DESCE",    "SOBE",      "PARAR",    "FAZ",
-    "FEZ",     "FAZENDO",  "CHAO",     "NOVO",
-    "NOVA",    "FORA",
+    "DESDE",       "HA",      "HOJE",     "ONTEM",     "ANTEONTEM", "DIA",       "DIAS",
+    "SEMANA",      "SEMANAS", "MES",      "MESES",     "ANO",       "ANOS",      "HORA",
+    "HORAS",       "MANHA",   "TARDE",    "NOITE",     "MADRUGADA", "APOS",      "DEPOIS",
+    "ANTES",       "DURANTE", "QUANDO",   "SUBIR",     "DESCER",    "ANDAR",     "CORRER",
+    "JOGAR",       "JOGANDO", "CORRENDO", "ANDANDO",   "SUBINDO",   "TRABALHO",  "TRABALHAR",
+    "TRABALHANDO", "CASA",    "ESCOLA",   "RUA",       "LADEIRA",   "ESCADA",    "ESFORCO",
+    "ESFORCOS",    "VEZES",   "VEZ",      "SEMPRE",    "VARIOS",    "VARIAS",    "ULTIMOS",
+    "ULTIMAS",     "PASSADO", "PASSADA",  "EPISODIOS", "PIORA",     "MELHORA",   "PIOROU",
+    "COMECOU",     "INICIO",  "REFERE",   "RELATA",    "QUEIXA",    "APRESENTA", "EVOLUINDO",
+    "EVOLUI",      "TEVE",    "ESTA",     "ESTAVA",    "SENTE",     "CAIU",      "CAIR",
+    "CAINDO",      "BATEU",   "BATER",    "TOMOU",     "TOMAR",     "TOMANDO",   "USAR",
+    "USOU",        "USANDO",  "COMER",    "COMEU",     "COMENDO",   "FICOU",     "VOLTA",
+    "VOLTOU",      "DESCE",   "SOBE",     "PARAR",     "FAZ",       "FEZ",       "FAZENDO",
+    "CHAO",        "NOVO",    "NOVA",     "FORA",
 };
 constexpr std::string_view kResidualMarkers[] = {
-    "NAO",          "ESPECIFICADO", "ESPECIFICADA", "ESPECIFICADOS", "ESPECIFICADAS",
-    "NE",           "SOE",          "OUTRO",        "OUTRA",         "OUTROS",
-    "OUTRAS",       "CLASSIFICADO", "CLASSIFICADA", "CLASSIFICADOS", "CLASSIFICADAS",
+    "NAO",    "ESPECIFICADO", "ESPECIFICADA", "ESPECIFICADOS", "ESPECIFICADAS",
+    "NE",     "SOE",          "OUTRO",        "OUTRA",         "OUTROS",
+    "OUTRAS", "CLASSIFICADO", "CLASSIFICADA", "CLASSIFICADOS", "CLASSIFICADAS",
 };
 
-template <size_t Size>
-bool Holds(const std::string_view (&Words)[Size], std::string_view Word) {
+template <size_t Size> bool Holds(const std::string_view (&Words)[Size], std::string_view Word) {
     return std::find(std::begin(Words), std::end(Words), Word) != std::end(Words);
 }
 } // namespace

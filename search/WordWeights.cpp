@@ -14,7 +14,8 @@ constexpr double kFirstWordShare = 1.5;
 constexpr double kCodeShare = 3.0;
 
 bool IsNumber(std::string_view Word) {
-    return std::all_of(Word.begin(), Word.end(), [](char Byte) { return Byte >= '0' && Byte <= '9'; });
+    return std::all_of(Word.begin(), Word.end(),
+                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "window/BuscaCodigo.h"
 
 #include "dataset/DataSetOpening.h"
+#include "window/Cp1252Text.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
-#include "window/Cp1252Text.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
 #include "window/SelectionGesture.h"
@@ -194,8 +194,8 @@ void TBuscaCodigo::SetTabOrder() {
         setTabOrder(Before, Link);
         Before = Link;
     }
-    for (QWidget* Next :
-         std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, cbOrdem, Lista, Detalhe}) {
+    for (QWidget* Next : std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, cbOrdem,
+                                                         Lista, Detalhe}) {
         setTabOrder(Before, Next);
         Before = Next;
     }
@@ -221,9 +221,10 @@ void TBuscaCodigo::SettleOrderControl() {
     cbOrdem->setEnabled(Ranked);
     LabelOrdem->setEnabled(Ranked);
     const QString Why =
-        Ranked ? QStringLiteral("C\u00F3digo: as entradas na ordem dos c\u00F3digos. Relev\u00E2ncia: "
-                                "a que melhor responde primeiro.")
-               : FromCp1252(NoRankingDataMessage(State_.DataSet)) + QStringLiteral(".");
+        Ranked
+            ? QStringLiteral("C\u00F3digo: as entradas na ordem dos c\u00F3digos. Relev\u00E2ncia: "
+                             "a que melhor responde primeiro.")
+            : FromCp1252(NoRankingDataMessage(State_.DataSet)) + QStringLiteral(".");
     cbOrdem->setToolTip(Why);
     cbOrdem->setAccessibleDescription(Why);
 }

@@ -51,9 +51,8 @@ void TBuscaCodigo::cbOrdemChange() {
 
 void TBuscaCodigo::KeepOffersClear() {
     constexpr int kGap = 8;
-    Lista->KeepTopFree(Ofertas->isVisible() && Linhas->rowCount() > 0
-                           ? Ofertas->height() + kGap
-                           : 0);
+    Lista->KeepTopFree(Ofertas->isVisible() && Linhas->rowCount() > 0 ? Ofertas->height() + kGap
+                                                                      : 0);
 }
 
 void TBuscaCodigo::OfertaClick(const std::string& Query) {

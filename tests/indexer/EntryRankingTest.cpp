@@ -72,8 +72,8 @@ TEST(EntryRanking, TraitsOfTheEntry) {
              Case{"I10 Hipertens\xE3o essencial (prim\xE1ria)", 2, true, false, true, false},
              Case{"J45.9 Asma n\xE3o especificada", 1, false, true, false, false},
              Case{"J45.8 Outras asmas", 1, false, false, false, true},
-             Case{"K46 H\xE9rnia abdominal n\xE3o especificada|Inclus\xE3o", 2, true, true,
-                  false, false},
+             Case{"K46 H\xE9rnia abdominal n\xE3o especificada|Inclus\xE3o", 2, true, true, false,
+                  false},
              Case{"Q99 Outras anomalias cromoss\xF4micas NE", 2, true, true, false, true},
              Case{"R51 Dor dor", 1, true, false, false, false},
              Case{"Z99", 1, true, false, false, false},
@@ -94,9 +94,11 @@ TEST(EntryRanking, VariantsBySource) {
     TIndexVariants Variants = LiteralVariants();
     Variants.Forms = true;
     Variants.Terms = ParseTerms("t", "pr\xC3\xA9-diabetes = glicose anormal\n"
-                                     "a\xC3\xA7\xC3\xBA" "car alto no sangue = glicose anormal\n");
+                                     "a\xC3\xA7\xC3\xBA"
+                                     "car alto no sangue = glicose anormal\n");
     TVariantIndexer Indexer(Variants);
-    const std::string Record = "R73.0 Testes de toler\xE2ncia a glicose anormal|les\xF5" "es";
+    const std::string Record = "R73.0 Testes de toler\xE2ncia a glicose anormal|les\xF5"
+                               "es";
     std::vector<std::string> Words;
     AppendRecordWords(Record, Words);
     std::vector<std::string> TitleWords;

@@ -48,7 +48,8 @@ class RelevanceOrderTest : public ::testing::Test {
         TIndexVariants Variants = LiteralVariants();
         Variants.Forms = true;
         Variants.Terms = ParseTerms("t", "press\xC3\xA3o alta = hipertens\xC3\xA3o essencial\n"
-                                         "dor de cabe\xC3\xA7" "a = cefaleia\n"
+                                         "dor de cabe\xC3\xA7"
+                                         "a = cefaleia\n"
                                          "hipertens\xC3\xA3o = asma mista\n");
         Variants.FrequentCodes = {"J45.9"};
         BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"), Variants);
@@ -89,7 +90,9 @@ TEST_F(RelevanceOrderTest, BestAnswerFirst) {
              // A term that the query holds whole finds its entry first; one that shares a word
              // with the title of another comes after the titles that hold both words.
              Case{"press\xE3o alta", {"I10", "W41"}},
-             Case{"dor de cabe\xE7" "a", {"R51", "G44.2"}},
+             Case{"dor de cabe\xE7"
+                  "a",
+                  {"R51", "G44.2"}},
              // A word in parentheses adds little to what a title says; a residual entry comes
              // before a specific one of the same words.
              Case{"hipertens\xE3o secund\xE1ria", {"I15.9", "I15"}},
@@ -124,8 +127,10 @@ TEST_F(RelevanceOrderTest, PartialMatchesWhenNothingIsFound) {
         Lines Listed;
     };
     for (const Case& C : {
-             Case{"asma na crian\xE7" "a", {"J45.9 parcial", "J45 parcial", "J45.8 parcial",
-                                            "J45.0 parcial", "X99 parcial"}},
+             Case{
+                 "asma na crian\xE7"
+                 "a",
+                 {"J45.9 parcial", "J45 parcial", "J45.8 parcial", "J45.0 parcial", "X99 parcial"}},
              Case{"hernia do umbigo abdominal", {"K46 parcial", "K40 parcial"}},
              Case{"hipert secundaria", {"I15.9 parcial", "I15 parcial"}},
              Case{"asmma alergica", {"J45.0 parcial"}},
@@ -138,8 +143,14 @@ TEST_F(RelevanceOrderTest, PartialMatchesWhenNothingIsFound) {
     // The count stays that of the entries that hold every word.
     TSearchResult Result;
     LineCollector Collector;
-    RunSearch(DataSet, "asma na crian\xE7" "a", Result, Collector, TOrder::Relevance);
-    ListPartialMatches(DataSet, "asma na crian\xE7" "a", Result, Collector);
+    RunSearch(DataSet,
+              "asma na crian\xE7"
+              "a",
+              Result, Collector, TOrder::Relevance);
+    ListPartialMatches(DataSet,
+                       "asma na crian\xE7"
+                       "a",
+                       Result, Collector);
     EXPECT_EQ(Result.ResultCount, 0);
     EXPECT_EQ(Result.ResultList.size(), 5u);
 }

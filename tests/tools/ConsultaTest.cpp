@@ -141,10 +141,10 @@ TEST_F(ConsultaTest, RelevanceOrder) {
     EXPECT_EQ(ConsultaDic({"--ordem", "relevancia", "xyzzy"}).Out, "Qtd: 0\n");
 
     WriteFile(Dir.Path("pesquisas"), "febre\nfebre cronica\nxyzzy\n");
-    const TProgramRun Batch = RunProgram(
-        {"/bin/sh", "-c",
-         std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
-             " --lote --ordem relevancia --max 1 < " + Dir.Path("pesquisas")});
+    const TProgramRun Batch =
+        RunProgram({"/bin/sh", "-c",
+                    std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
+                        " --lote --ordem relevancia --max 1 < " + Dir.Path("pesquisas")});
     EXPECT_EQ(Batch.ExitStatus, 0);
     EXPECT_EQ(Batch.Out, "febre\t2\tR50.9\tFebre n\xC3\xA3o especificada\n"
                          "febre cronica\t0\tR50.9\tFebre n\xC3\xA3o especificada\tparcial\n"
@@ -173,9 +173,16 @@ TEST_F(ConsultaTest, RelevanceOrderNeedsRankingData) {
 }
 
 TEST_F(ConsultaTest, UsageErrors) {
-    for (const std::vector<std::string>& Arguments :
-         {std::vector<std::string>{}, {"--raw"}, {"--dic"}, {"-x1"}, {"--"}, {"--ordem", "alfa", "x"},
-          {"--ordem"}, {"--max", "3", "febre"}, {"--lote", "--max", "0"}, {"--lote", "--max", "x"}}) {
+    for (const std::vector<std::string>& Arguments : {std::vector<std::string>{},
+                                                      {"--raw"},
+                                                      {"--dic"},
+                                                      {"-x1"},
+                                                      {"--"},
+                                                      {"--ordem", "alfa", "x"},
+                                                      {"--ordem"},
+                                                      {"--max", "3", "febre"},
+                                                      {"--lote", "--max", "0"},
+                                                      {"--lote", "--max", "x"}}) {
         const TProgramRun Run = Consulta(Arguments);
         EXPECT_EQ(Run.ExitStatus, 2);
         EXPECT_NE(Run.Err.find("uso: buscacid-consulta"), std::string::npos);

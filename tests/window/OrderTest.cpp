@@ -22,14 +22,17 @@ class TestOrder : public QObject, protected TWindowDriver {
         QCOMPARE(cbOrdem()->currentText(), QStringLiteral("c\u00F3digo"));
         QCOMPARE(cbOrdem()->accessibleName(), QStringLiteral("Ordem da lista"));
         Search(QStringLiteral("tif\u00F3ide"));
-        QCOMPARE(ListedLines(), (QStringList{QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide"),
-                                             QStringLiteral(" A01.0    Febre tif\u00F3ide")}));
+        QCOMPARE(ListedLines(),
+                 (QStringList{QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide"),
+                              QStringLiteral(" A01.0    Febre tif\u00F3ide")}));
         cbChave()->setEditText(QStringLiteral("outra coisa"));
         cbOrdem()->setCurrentIndex(1);
         QCOMPARE(cbChave()->currentText(), QStringLiteral("tif\u00F3ide"));
         QCOMPARE(Label4()->text(), QStringLiteral("2"));
-        QCOMPARE(ListedLines(), (QStringList{QStringLiteral(" A01.0    Febre tif\u00F3ide"),
-                                             QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide")}));
+        QCOMPARE(
+            ListedLines(),
+            (QStringList{QStringLiteral(" A01.0    Febre tif\u00F3ide"),
+                         QStringLiteral(" A01       Febres tif\u00F3ide e paratif\u00F3ide")}));
         // The entry shown is the one of the line chosen, in the new order.
         QTest::keyClick(Lista(), Qt::Key_Down);
         QCOMPARE(Label3()->text(), QStringLiteral("A01.0"));
