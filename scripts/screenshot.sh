@@ -94,7 +94,8 @@ wait "$window" 2>/dev/null || true
 # The relevance order chosen with Alt+O and Down, which lists the search again: a chart phrase
 # that no entry holds whole, with the first partial match chosen.
 open_and_search "dor de garganta ha tres dias"
-press alt+o
+# Alt+O only moves the focus to the order, above the part of the screen watched.
+xdotool key alt+o
 press Down
 press Down
 import -window root docs/relevance.png
