@@ -15,6 +15,11 @@
 
 namespace {
 constexpr size_t kShortestBeginning = 4;
+// A word cut at its ending ("queimou" as "queim*", "afogou" as "afog*") keeps this much of itself,
+// and loses at most kLongestEnding letters: a verb of a chart phrase then finds the noun of a
+// title.
+constexpr size_t kShortestStem = 5;
+constexpr size_t kLongestEnding = 3;
 constexpr size_t kShortestCorrected = 3;
 // An entry is listed when it holds this share of what the best entry holds.
 constexpr double kListedShare = 0.5;
@@ -34,6 +39,13 @@ std::string ReadWord(const TDataSet& DataSet, const std::string& Word, TPostingL
     if (Word.size() >= kShortestBeginning && BeginsSomeWord(DataSet, Word)) {
         EvaluateWord(DataSet, Word + "*", List);
         return Word + "*";
+    }
+    for (size_t Cut = 1; Cut <= kLongestEnding && Word.size() >= kShortestStem + Cut; ++Cut) {
+        const std::string Stem = Word.substr(0, Word.size() - Cut);
+        if (BeginsSomeWord(DataSet, Stem)) {
+            EvaluateWord(DataSet, Stem + "*", List);
+            return Stem + "*";
+        }
     }
     if (Word.size() >= kShortestCorrected && !DataSet.DictionaryFile.IsOpen()) {
         const std::vector<std::string> Nearest = NearestWords(DataSet, Word);

@@ -9,8 +9,10 @@
 // the entries that hold most of the query's weight (WordWeight), best first, each holding at least
 // half of what the best one holds. Before they are weighed, the words are read as the offers read
 // them: a code as written (CodeAsWritten) is that code or its category; a word that finds nothing
-// and begins dictionary words (four letters or more) is that beginning; another such word is its
-// nearest dictionary word (NearestWords), when the dictionary is loaded whole. Among entries that
+// and begins dictionary words (four letters or more) is that beginning, or else the beginning left
+// when up to three letters of its ending are cut (at least five kept: "queimou" is "queim*");
+// another such word is its nearest dictionary word (NearestWords), when the dictionary is loaded
+// whole. Among entries that
 // hold the same weight, the relevance order of what was read. The data set must hold ranking
 // data. Raises what reading the inverted file raises.
 TPostingList FindPartialMatches(const TDataSet& DataSet, std::string_view Typed);
