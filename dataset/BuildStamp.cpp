@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdio>
 
+#include "dataset/InOutError.h"
+#include "dataset/Windows1252.h"
+
 namespace {
 constexpr std::string_view kTrailerStart = "buscacid";
 constexpr std::string_view kTrailerEnd = "\r\n";
@@ -67,6 +70,11 @@ std::optional<int32_t> TextTrailerStamp(std::string_view Tail) {
 std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail) {
     const auto Numbers = TrailerNumbers<2>(Tail);
     return Numbers ? std::optional(TInvertedTrailer{(*Numbers)[0], (*Numbers)[1]}) : std::nullopt;
+}
+
+void RaiseChangedBuild(const std::string& Path) {
+    throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path) +
+                       " mudou: agora \xE9 de outra montagem do conjunto de dados");
 }
 
 bool RankingMarkedIn(std::string_view Tail) {

@@ -33,7 +33,7 @@ std::optional<int32_t> TextStamp(const TBlockFile& TxtFile) {
 // True when the three files are of one build: both trailers hold the dictionary's stamp, or
 // neither file has a trailer (a data set that another program wrote).
 bool OfOneBuild(const TDataSet& DataSet) {
-    const std::optional<int32_t> Text = TextStamp(DataSet.TxtFile.File());
+    const std::optional<int32_t>& Text = DataSet.TxtFile.Stamp();
     const std::optional<TInvertedTrailer>& Inverted = DataSet.InvFile.Trailer();
     if (!Text && !Inverted)
         return true;
@@ -131,8 +131,15 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
 void LoadWholeDictionary(TDataSet& DataSet) {
     if (!DataSet.DictionaryFile.IsOpen())
         return;
+    // The file opened for the lookups, read through its descriptor: a dictionary renamed into
+    // its place since belongs with other files than the ones held.
     TTextFile DicFile;
-    DicFile.Open(DataSet.DicFileName);
-    LoadDictionary(DicFile, DataSet);
+    DicFile.Assign(DataSet.DictionaryFile.ReadAll(), DataSet.DicFileName);
+    TDataSet Loaded;
+    LoadDictionary(DicFile, Loaded);
+    if (Loaded.BuildStamp != DataSet.BuildStamp)
+        RaiseChangedBuild(DataSet.DicFileName);
+    DataSet.WordCount = Loaded.WordCount;
+    DataSet.Dictionary = std::move(Loaded.Dictionary);
     DataSet.DictionaryFile = TDictionaryBisection{};
 }

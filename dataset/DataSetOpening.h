@@ -35,7 +35,8 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
                                        TDictionaryReading Reading = TDictionaryReading::Whole);
 
 // Loads the whole dictionary into DataSet.Dictionary when it is searched where it lies, for the
-// offers and the dictionary list, which read every word; nothing when it is loaded already.
-// Raises what loading the dictionary raises, and the dictionary is then still searched where it
-// lies.
+// offers and the dictionary list, which read every word; nothing when it is loaded already. It
+// reads the file opened for the lookups, not the one its path names now, and raises DataSetError
+// (RaiseChangedBuild) when that file was rewritten in place by another build since. Raises what
+// loading the dictionary raises, and the dictionary is then still searched where it lies.
 void LoadWholeDictionary(TDataSet& DataSet);

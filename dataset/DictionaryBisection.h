@@ -33,6 +33,9 @@ class TDictionaryBisection {
     void ForEachBeginningWith(std::string_view Prefix,
                               const std::function<void(std::string_view, int32_t)>& Visit) const;
 
+    // The whole file opened, as it is now; raises what TBlockFile::ReadAll raises.
+    std::string ReadAll() const { return File_.ReadAll(); }
+
   private:
     struct TLine {
         std::string Text;

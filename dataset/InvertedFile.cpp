@@ -6,6 +6,7 @@
 void TInvertedFile::Open(const std::string& Path) {
     Pages_.Open(Path);
     Trailer_ = TrailerOnDisk();
+    Replaced_ = false;
     Ranked_ = RankingMarkedIn(Pages_.File().Tail(kRankingMark.size() + kInvertedTrailerSize));
 }
 
@@ -14,15 +15,14 @@ std::optional<TInvertedTrailer> TInvertedFile::TrailerOnDisk() const {
 }
 
 void TInvertedFile::Refresh() const {
-    if (!Pages_.Refresh() || !Trailer_)
-        return;
-    // A file rewritten in place by another build no longer belongs with the dictionary: every
-    // search says so, until the data set is opened again. A file cut or damaged in place has no
-    // trailer left; its lists say what is wrong as they are read.
-    const std::optional<TInvertedTrailer> Now = TrailerOnDisk();
-    if (Now && Now->Stamp != Trailer_->Stamp)
-        throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path()) +
-                           " mudou: agora \xE9 de outra montagem do conjunto de dados");
-    if (!Now)
-        Trailer_.reset();
+    if (Pages_.Refresh() && Trailer_) {
+        // A file rewritten in place no longer belongs with the dictionary opened: another build's
+        // stamp, or none while a copy is being written over it. Every search says so, until the
+        // data set is opened again.
+        const std::optional<TInvertedTrailer> Now = TrailerOnDisk();
+        if (!Now || Now->Stamp != Trailer_->Stamp)
+            Replaced_ = true;
+    }
+    if (Replaced_)
+        RaiseChangedBuild(Path());
 }

@@ -21,9 +21,8 @@ class TInvertedFile {
     // The file's size when Refresh last saw it.
     int64_t Size() const { return Pages_.Size(); }
 
-    // What TPagedFile::Refresh does, and DataSetError when the file changed into one of another
-    // build (its trailer holds another stamp); a file that lost its trailer is read as one that
-    // never had one.
+    // What TPagedFile::Refresh does, and DataSetError (RaiseChangedBuild) when a file opened with a
+    // trailer has another stamp or none now, and at every Refresh after that, until Open.
     void Refresh() const;
 
     // The Count bytes at Offset, valid until the next Refresh (or Open), as TPagedFile::BytesAt
@@ -32,8 +31,7 @@ class TInvertedFile {
         return reinterpret_cast<const unsigned char*>(Pages_.BytesAt(Offset, Count).data());
     }
 
-    // The file's trailer when it was opened, or nothing for a file without one and once Refresh
-    // found it gone.
+    // The file's trailer when it was opened, or nothing for a file without one.
     const std::optional<TInvertedTrailer>& Trailer() const { return Trailer_; }
 
     // Whether the file holds the ranking data of the relevance order (RankingData.h): its trailer
@@ -45,6 +43,8 @@ class TInvertedFile {
     std::optional<TInvertedTrailer> TrailerOnDisk() const;
 
     TPagedFile Pages_;
-    mutable std::optional<TInvertedTrailer> Trailer_;
+    std::optional<TInvertedTrailer> Trailer_;
     bool Ranked_ = false;
+    // The file was found rewritten in place by another build.
+    mutable bool Replaced_ = false;
 };

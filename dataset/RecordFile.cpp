@@ -1,13 +1,30 @@
 #include "dataset/RecordFile.h"
 
+#include "dataset/BuildStamp.h"
 #include "dataset/InOutError.h"
 
 #include <optional>
 
 void TRecordFile::Open(const std::string& Path) {
     File_.Open(Path);
+    Stamp_ = TextTrailerStamp(File_.Tail(kTextTrailerSize));
+    Seen_ = File_.State();
+    Replaced_ = false;
     Window_ = std::make_unique_for_overwrite<char[]>(kWindowSize);
     Refresh();
+}
+
+void TRecordFile::Refresh() const {
+    WindowSize_ = 0;
+    if (Stamp_ && !Replaced_) {
+        const TFileState Now = File_.State();
+        if (!(Now == Seen_)) {
+            Seen_ = Now;
+            Replaced_ = TextTrailerStamp(File_.Tail(kTextTrailerSize)) != Stamp_;
+        }
+    }
+    if (Replaced_)
+        RaiseChangedBuild(Path());
 }
 
 std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop) const {

@@ -4,13 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The text file, read through one window of bytes that a listing moves forward as it reads its
 // records in ascending order: a record in the window costs no system call, and memory stays one
 // window whatever the listing reads. Refresh, called before each listing and each entry shown,
-// forgets the window, so that every listing reads the file as it is then. A file that was never
+// forgets the window, so that every listing reads the file as it is then, and refuses a file
+// opened with a build's trailer that another build rewrote in place since. A file that was never
 // opened answers with "I/O error 103". Every error names the file.
 // Refresh and BytesUntil are const for the file's bytes, not for the object: they read the file
 // into the window, a cache held in mutable members. Not thread-safe: one thread uses it, its const
@@ -25,8 +27,13 @@ class TRecordFile {
     bool IsOpen() const { return File_.IsOpen(); }
     const std::string& Path() const { return File_.Path(); }
 
-    // Forgets the window.
-    void Refresh() const { WindowSize_ = 0; }
+    // Forgets the window. Raises DataSetError (RaiseChangedBuild) when the file was opened with a
+    // trailer and, having changed on disk since, has another stamp or none, and at every Refresh
+    // after that, until Open; the runtime's error of a failed stat.
+    void Refresh() const;
+
+    // The stamp of the file's trailer when it was opened, or nothing for a file without one.
+    const std::optional<int32_t>& Stamp() const { return Stamp_; }
 
     // The bytes from Offset before the first Stop among the next Count bytes (at most
     // kWindowSize; fewer where the file ends), or all of them when none is Stop; a view into the
@@ -39,6 +46,10 @@ class TRecordFile {
 
   private:
     TBlockFile File_;
+    std::optional<int32_t> Stamp_;
+    // The file as Refresh last saw it, and whether it was found rewritten by another build.
+    mutable TFileState Seen_;
+    mutable bool Replaced_ = false;
     mutable std::unique_ptr<char[]> Window_;
     mutable int64_t WindowStart_ = 0;
     mutable size_t WindowSize_ = 0;

@@ -1,6 +1,8 @@
 #include "window/BuscaCodigo.h"
 
 #include "dataset/DataSetOpening.h"
+#include "dataset/InOutError.h"
+#include "dataset/Windows1252.h"
 #include "window/Cp1252Text.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
@@ -203,17 +205,28 @@ void TBuscaCodigo::SetTabOrder() {
 
 void TBuscaCodigo::FormCreate(const QStringList& Arguments) {
     State_.DictionaryShown = false;
-    std::vector<std::string> Paths;
     for (const QString& Argument : Arguments)
-        Paths.push_back(Argument.toStdString());
+        DataSetArguments_.push_back(Argument.toStdString());
     RunGuarded(this, [&] {
         if (const std::optional<std::string> Missing =
-                OpenDataSet(State_.DataSet, Paths, TDictionaryReading::Lookups)) {
+                OpenDataSet(State_.DataSet, DataSetArguments_, TDictionaryReading::Lookups)) {
             ShowPlainMessage(QString::fromStdString(MissingFileMessage(*Missing)));
             MissingFile_ = true;
         }
     });
     SettleOrderControl();
+}
+
+void TBuscaCodigo::OpenTheDataSet() {
+    ReopenDataSet_ = false;
+    State_.Result = TSearchResult{};
+    const std::optional<std::string> Missing =
+        OpenDataSet(State_.DataSet, DataSetArguments_, TDictionaryReading::Lookups);
+    SettleOrderControl();
+    if (Missing)
+        throw DataSetError(Utf8ToCp1252Lossy(MissingFileMessage(*Missing)));
+    // The whole dictionary of the data set opened again, as after the first paint.
+    LoadWholeDictionary(State_.DataSet);
 }
 
 void TBuscaCodigo::SettleOrderControl() {

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -124,6 +126,12 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     bool NothingFound_ = false;
     // The text of the last search, which a change of order lists again.
     QString Searched_;
+    // The command line's data set, opened again at the next search after one of its files was
+    // found rewritten by another build.
+    std::vector<std::string> DataSetArguments_;
+    bool ReopenDataSet_ = false;
+    // Opens the data set of the command line again, for lookups.
+    void OpenTheDataSet();
 
     // The conveniences (BuscaCodigoKeys.cpp, BuscaCodigoCopy.cpp).
     QAction* aCopiaCodigo = nullptr;

@@ -1,6 +1,7 @@
 // The handlers of the search, the entry display and the searches started from the entry view.
 
 #include "dataset/DataSetOpening.h"
+#include "dataset/InOutError.h"
 #include "display/EntryDisplay.h"
 #include "display/EntryRendering.h"
 #include "search/Offers.h"
@@ -24,6 +25,8 @@ void TBuscaCodigo::bProcuraClick() {
         if (!State_.DictionaryShown)
             ShowHistory();
         const std::string Typed = ToCp1252(Searched_);
+        if (ReopenDataSet_)
+            OpenTheDataSet();
         try {
             RunSearch(State_.DataSet, Typed, State_.Result, *this, State_.Order);
             if (NothingFound_) {
@@ -33,6 +36,12 @@ void TBuscaCodigo::bProcuraClick() {
                     ListPartialMatches(State_.DataSet, Typed, State_.Result, *this);
                 KeepOffersClear();
             }
+        } catch (const DataSetError&) {
+            // A file rewritten by another build: the box says so, and the next search opens the
+            // data set again, whole, as it is then.
+            Linhas->Show();
+            ReopenDataSet_ = true;
+            throw;
         } catch (...) {
             // A failed read leaves the lines listed before it.
             Linhas->Show();
@@ -110,8 +119,14 @@ void TBuscaCodigo::ListaClick() {
         Label3->repaint();
         if (State_.BraceFont.empty())
             State_.BraceFont = BraceFontName();
-        ShowEntry(State_.DataSet.TxtFile, State_.Result.ResultList.at(static_cast<size_t>(Index)),
-                  Shown.BlankPos, *DetalheView_, State_.Flags, State_.BraceFont);
+        try {
+            ShowEntry(State_.DataSet.TxtFile,
+                      State_.Result.ResultList.at(static_cast<size_t>(Index)), Shown.BlankPos,
+                      *DetalheView_, State_.Flags, State_.BraceFont);
+        } catch (const DataSetError&) {
+            ReopenDataSet_ = true;
+            throw;
+        }
         Lista->setFocus();
     });
 }

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The trailer read at the opening stays the file's own: a file rewritten in place by another build
-// is refused at the next search, one that lost its trailer is read as one that never had one.
+// The trailer read at the opening stays the file's own: a file rewritten in place by another build,
+// or that lost its trailer (a copy still being written over it), is refused at the next search and
+// at every one after it, until it is opened again.
 TEST(InvertedFile, TrailerOfTheBuildOpened) {
     TempDir Dir;
     const std::string Lists = Int32Bytes(1) + Int32Bytes(0);
@@ -22,16 +23,21 @@ TEST(InvertedFile, TrailerOfTheBuildOpened) {
     File.Open(Dir.Path("cid.inv"));
     EXPECT_EQ(File.Trailer(), (TInvertedTrailer{7, 0}));
 
+    const std::string Changed = "Arquivo " + Dir.Path("cid.inv") +
+                                " mudou: agora \xE9 de outra montagem do conjunto de dados";
     WriteFile(Dir.Path("cid.inv"), Lists + Lists + InvertedTrailer({8, 8}));
-    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }),
-              "Arquivo " + Dir.Path("cid.inv") +
-                  " mudou: agora \xE9 de outra montagem do conjunto de dados");
+    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }), Changed);
+    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }), Changed);
 
     File.Open(Dir.Path("cid.inv"));
     EXPECT_EQ(File.Trailer(), (TInvertedTrailer{8, 8}));
+    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }), "(nothing thrown)");
     WriteFile(Dir.Path("cid.inv"), Lists);
-    File.Refresh();
-    EXPECT_EQ(File.Trailer(), std::nullopt);
+    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }), Changed);
+    // Written again whole with its own build's bytes, it stays refused: what was read between
+    // may have been another build's.
+    WriteFile(Dir.Path("cid.inv"), Lists + Lists + InvertedTrailer({8, 8}));
+    EXPECT_EQ(ThrownMessage([&] { File.Refresh(); }), Changed);
 
     WriteFile(Dir.Path("cid.inv"), Lists + TextTrailer(7));
     File.Open(Dir.Path("cid.inv"));

@@ -153,7 +153,9 @@ TEST_F(SearchTest, EmptyQueryKeepsThePreviousResult) {
 }
 
 TEST_F(SearchTest, FailedListReadEndsTheSearchBeforeTheCount) {
-    WriteFile(Dir.Path("cid.inv"), Int32Bytes(5));
+    // Cut short in place, its build's trailer kept.
+    const std::string Inverted = ReadFile(Dir.Path("cid.inv"));
+    WriteFile(Dir.Path("cid.inv"), Int32Bytes(5) + Inverted.substr(Inverted.size() - 28));
     StepLog Log;
     EXPECT_EQ(ThrownMessage([&] { RunSearch(DataSet, "febre", Result, Log); }),
               "Read beyond end of file");

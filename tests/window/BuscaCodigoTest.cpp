@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 
+#include <chrono>
+#include <filesystem>
+
 class TestBuscaCodigo : public QObject, protected TWindowDriver {
     Q_OBJECT
 
@@ -245,8 +248,41 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
         cbChave()->hidePopup();
     }
 
+    // Files of the data set rewritten in place by another build (copies over them) give the box
+    // of a data set that changed; the next search opens the data set again, as it is then.
+    void ADataSetRewrittenInPlaceIsOpenedAgainAtTheNextSearch() {
+        Search(QStringLiteral("colera"));
+        QCOMPARE(Label4()->text(), QStringLiteral("1"));
+        // The whole dictionary is loaded after the first paint, from the file opened.
+        QTRY_VERIFY(!Window->State().DataSet.DictionaryFile.IsOpen());
+        TempDir Other;
+        WriteFile(Other.Path("s.fonte"),
+                  "Q84 Unhas\nQ85 C\xC3\xB3lera outra\nQ86 C\xC3\xB3lera mais\n");
+        BuildFromRecordSource(Other.Path("s.fonte"), Other.Path("cid.dic"), StandardVariants());
+        for (const char* Name : {"cid.dic", "cid.txt", "cid.inv"}) {
+            std::filesystem::last_write_time(Dir->Path(Name),
+                                             std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::hours(1));
+            WriteFile(Dir->Path(Name), ReadFile(Other.Path(Name)));
+        }
+        {
+            const BoxCatcher Box;
+            Search(QStringLiteral("colera"));
+            QVERIFY(Box.Shown);
+            QCOMPARE(
+                Box.Text,
+                QStringLiteral("Arquivo ") + QString::fromStdString(Dir->Path("cid.inv")) +
+                    QStringLiteral(" mudou: agora \u00E9 de outra montagem do conjunto de dados."));
+        }
+        Search(QStringLiteral("colera"));
+        QCOMPARE(Label4()->text(), QStringLiteral("2"));
+        QCOMPARE(ListedLines().front(), QStringLiteral(" Q85       C\u00F3lera outra"));
+    }
+
     void ReadFailureShowsTheErrorBoxAndTheWindowGoesOn() {
-        WriteFile(Dir->Path("cid.inv"), Int32Bytes(3));
+        // Cut short in place, its build's trailer kept.
+        const std::string Inverted = ReadFile(Dir->Path("cid.inv"));
+        WriteFile(Dir->Path("cid.inv"), Int32Bytes(3) + Inverted.substr(Inverted.size() - 28));
         const BoxCatcher Box;
         Search(QStringLiteral("colera"));
         QVERIFY(Box.Shown);
