@@ -1,5 +1,6 @@
 #include "tools/BatchQueries.h"
 
+#include "dataset/InOutError.h"
 #include "dataset/TextRecord.h"
 #include "dataset/Windows1252.h"
 #include "display/TerminalText.h"
@@ -8,19 +9,51 @@
 #include "search/ResultLine.h"
 #include "search/Search.h"
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
-void RunBatchQueries(const TDataSet& DataSet, std::istream& In, const TBatchOptions& Options,
-                     TStandardOutput& Out) {
+namespace {
+bool IsUtf8(std::string_view Text) {
+    while (!Text.empty()) {
+        const TUtf8Char Char = DecodeUtf8(Text);
+        if (!Char.Valid)
+            return false;
+        Text.remove_prefix(Char.Length);
+    }
+    return true;
+}
+
+// A line of the input as the query typed: UTF-8, or a line of another program's Windows-1252;
+// a tab is a blank, as between words in the search box.
+std::string TypedOfLine(std::string_view Line) {
+    std::string Typed = IsUtf8(Line) ? Utf8ToCp1252Lossy(Line) : std::string(Line);
+    std::replace(Typed.begin(), Typed.end(), '\t', ' ');
+    return Typed;
+}
+} // namespace
+
+size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
+                       const TBatchOptions& Options, TStandardOutput& Out, std::ostream& Refused) {
     const auto Shown = [&Options](std::string_view Text) {
         return Options.Raw ? std::string(Text) : TerminalLine(Text);
     };
     const bool Ranked = Options.Order == TOrder::Relevance;
     TPostingList Found;
-    for (std::string Line; std::getline(In, Line);) {
-        if (!Line.empty() && Line.back() == '\r')
-            Line.pop_back();
-        const std::string Typed = Utf8ToCp1252Lossy(Line);
+    size_t RefusedLines = 0;
+    std::string Line;
+    size_t Number = 0;
+    bool Cut = false;
+    while (In.Next(Line, Number, Cut)) {
+        if (Cut) {
+            ++RefusedLines;
+            Refused << "buscacid-consulta: "
+                    << PlaceText({kStandardInputName, static_cast<int>(Number)})
+                    << ": pesquisa de mais de " << TStandardInputLines::kLongestLine
+                    << " bytes, n\u00E3o feita\n";
+            continue;
+        }
+        const std::string Typed = TypedOfLine(Line);
         const std::string Query = NormaliseQuery(Typed);
         Found.clear();
         if (!Query.empty()) {
@@ -49,4 +82,5 @@ void RunBatchQueries(const TDataSet& DataSet, std::istream& In, const TBatchOpti
             Out.Write(Prefix + Shown(Code) + "\t" + Shown(Title) + Mark);
         }
     }
+    return RefusedLines;
 }

@@ -12,6 +12,8 @@
 #include "search/Search.h"
 #include "tools/BatchQueries.h"
 #include "tools/ConsultaOptions.h"
+#include "tools/StandardDescriptors.h"
+#include "tools/StandardInput.h"
 #include "tools/StandardOutput.h"
 
 #include <algorithm>
@@ -111,8 +113,10 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
     if (Options.Order == TOrder::Relevance && !HoldsRankingData(DataSet))
         throw DataSetError(NoRankingDataMessage(DataSet));
     if (Options.Batch) {
-        RunBatchQueries(DataSet, std::cin, {Options.Raw, Options.Order, Options.MostPerQuery}, Out);
-        return kFound;
+        TStandardInputLines In;
+        const size_t Refused = RunBatchQueries(
+            DataSet, In, {Options.Raw, Options.Order, Options.MostPerQuery}, Out, std::cerr);
+        return Refused > 0 ? kFailed : kFound;
     }
     TSearchResult Result;
     long long Kept = 0;
@@ -134,6 +138,7 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepStandardDescriptorsOpen();
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
     TStandardOutput Out;
     TConsultaOptions Options;

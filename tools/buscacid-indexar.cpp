@@ -5,6 +5,7 @@
 #include "indexer/DatasusImport.h"
 #include "indexer/RecordSourceBuild.h"
 #include "indexer/TemporaryFiles.h"
+#include "tools/StandardDescriptors.h"
 
 #include <exception>
 #include <iostream>
@@ -92,6 +93,7 @@ TIndexVariants VariantsOf(const TIndexarOptions& Options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepStandardDescriptorsOpen();
     const std::vector<std::string> Arguments(argv + 1, argv + argc);
     TIndexarOptions Options;
     for (size_t i = 0; i < Arguments.size(); ++i) {

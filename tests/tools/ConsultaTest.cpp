@@ -123,6 +123,33 @@ TEST_F(ConsultaTest, BatchAnswersEveryQueryOfStandardInput) {
         EXPECT_EQ(ConsultaDic(Mixed).ExitStatus, 2);
 }
 
+// Input that cannot be read is an error, never a finished batch: a closed standard input is empty
+// (never the data set's text file on descriptor 0), a folder is an error; a tab is a blank, a line
+// that is not UTF-8 is Windows-1252, and a line too long is refused with its number while the
+// batch goes on.
+TEST_F(ConsultaTest, BatchInputThatCannotBeReadIsAnError) {
+    const std::string Batch =
+        std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") + " --lote";
+    const TProgramRun Closed = RunProgram({"/bin/sh", "-c", Batch + " <&-"});
+    EXPECT_EQ(Closed.ExitStatus, 0);
+    EXPECT_EQ(Closed.Out, "");
+
+    const TProgramRun Folder = RunProgram({"/bin/sh", "-c", Batch + " < /"});
+    EXPECT_EQ(Folder.ExitStatus, 2);
+    EXPECT_EQ(Folder.Out, "");
+    EXPECT_EQ(Folder.Err, "buscacid-consulta: entrada padr\xC3\xA3o: File access denied.\n");
+
+    std::string Long(70000, 'a');
+    WriteFile(Dir.Path("pesquisas"), "febre\ttifoide\ntif\xF3ide\n" + Long + "\nR50.9\n");
+    const TProgramRun Lines = RunProgram({"/bin/sh", "-c", Batch + " < " + Dir.Path("pesquisas")});
+    EXPECT_EQ(Lines.ExitStatus, 2);
+    EXPECT_EQ(Lines.Out, "febre tifoide\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
+                         "tif\xC3\xB3ide\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
+                         "R50.9\t1\tR50.9\tFebre n\xC3\xA3o especificada\n");
+    EXPECT_EQ(Lines.Err, "buscacid-consulta: entrada padr\xC3\xA3o:3: pesquisa de mais de 65536 "
+                         "bytes, n\xC3\xA3o feita\n");
+}
+
 // The relevance order: the same entries, the best answer first; when nothing holds every word,
 // the entries that hold part of it after "Qtd: 0", marked, each of which --show shows.
 TEST_F(ConsultaTest, RelevanceOrder) {
