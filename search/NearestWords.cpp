@@ -2,6 +2,7 @@
 
 #include "dataset/PostingList.h"
 #include "search/EditDistance.h"
+#include "search/QueryText.h"
 #include "search/Search.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace {
 constexpr size_t kLongestWithOneEdit = 5;
 constexpr size_t kNearestKept = 5;
-
-bool HasDigit(std::string_view Word) {
-    return std::any_of(Word.begin(), Word.end(),
-                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
-}
 } // namespace
 
 std::vector<std::string> NearestWords(const TDataSet& DataSet, const std::string& Word) {

@@ -49,11 +49,6 @@ std::string Joined(const std::vector<TWord>& Words) {
     return Query;
 }
 
-bool HasDigit(std::string_view Word) {
-    return std::any_of(Word.begin(), Word.end(),
-                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
-}
-
 std::string SmallLetters(std::string Word) {
     for (char& Byte : Word)
         if (Byte >= 'A' && Byte <= 'Z')

@@ -26,11 +26,6 @@ constexpr double kListedShare = 0.5;
 // Beyond this many entries the list would not be read; the time to list them stays bounded.
 constexpr size_t kMostPartialMatches = 500;
 
-bool HasDigit(std::string_view Word) {
-    return std::any_of(Word.begin(), Word.end(),
-                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
-}
-
 // The word as the partial matches read it, and its list.
 std::string ReadWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List) {
     EvaluateWord(DataSet, Word, List);

@@ -70,3 +70,13 @@ bool NextWord(std::string& Text, std::string& Word) {
     Text.erase(0, End);
     return true;
 }
+
+bool HasDigit(std::string_view Word) {
+    return std::any_of(Word.begin(), Word.end(),
+                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
+}
+
+bool IsNumber(std::string_view Word) {
+    return !Word.empty() && std::all_of(Word.begin(), Word.end(),
+                                        [](char Byte) { return Byte >= '0' && Byte <= '9'; });
+}

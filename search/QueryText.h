@@ -17,6 +17,12 @@ std::string TrimControl(std::string_view Text);
 // and trimmed, in that order. May be empty.
 std::string NormaliseQuery(std::string_view Typed);
 
+// Whether Word holds an ASCII digit: a code, a number, never a misspelt word.
+bool HasDigit(std::string_view Word);
+
+// Whether Word is not empty and holds ASCII digits only.
+bool IsNumber(std::string_view Word);
+
 // Takes the next word off the front of Text: skips blanks (0x20 only: a tab or a no-break space
 // belongs to its word), then moves the bytes up to the next blank into Word. False, with Word and
 // Text empty, when no word is left.

@@ -5,9 +5,9 @@
 
 namespace {
 constexpr std::string_view kConnectors[] = {
-    "A",    "AS",   "AO",   "AOS",   "DA",   "DAS",   "DE",  "DO",  "DOS", "E",
-    "EM",   "NA",   "NAS",  "NO",    "NOS",  "O",     "OS",  "UM",  "UMA", "UNS",
-    "UMAS", "PARA", "PELA", "PELAS", "PELO", "PELOS", "POR", "COM", "OU",  "QUE", "SE",
+    "A",    "AS",    "AO",   "AOS",   "DA",  "DAS", "DE", "DO",  "DOS", "E",    "EM",
+    "NA",   "NAS",   "NO",   "NOS",   "O",   "OS",  "UM", "UMA", "UNS", "UMAS", "PARA",
+    "PELA", "PELAS", "PELO", "PELOS", "POR", "COM", "OU", "QUE", "SE",
 };
 constexpr std::string_view kQualifiers[] = {
     "AGUDO",       "AGUDA",      "CRONICO",      "CRONICA",    "GRAVE",         "LEVE",

@@ -1,6 +1,7 @@
 #include "search/WordWeights.h"
 
 #include "search/CodeAsWritten.h"
+#include "search/QueryText.h"
 #include "search/WordRoles.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@ constexpr double kFirstWordShare = 1.5;
 // A code among other words is what the query is about ("cid j03.9").
 constexpr double kCodeShare = 3.0;
 
-bool IsNumber(std::string_view Word) {
-    return std::all_of(Word.begin(), Word.end(),
-                       [](char Byte) { return Byte >= '0' && Byte <= '9'; });
-}
 } // namespace
 
 double WordWeight(std::string_view Word, size_t Holding, size_t Entries, size_t Position) {
