@@ -38,7 +38,8 @@ class TBlockFile {
     TBlockFile& operator=(TBlockFile&& Other) noexcept;
     ~TBlockFile();
 
-    // Opens Path for reading; raises the runtime's error for the system's reason, and DataSetError
+    // Opens Path for reading; raises FileError with the fixed message of the system's reason
+    // ("File not found", "File access denied"), and DataSetError
     // for a file that is not a regular one (a FIFO, a device, a socket: opening one never waits)
     // or that is larger than kLargestDataFile. The file open before is closed only once Path is
     // open: after a failure the TBlockFile reads what it read before.

@@ -20,7 +20,7 @@ std::string MissingFileMessage(const std::string& Path);
 // Opens the data set named by Arguments into DataSet, in this order: the dictionary file is checked
 // and loaded whole, then the text file is checked and opened, then the inverted file.
 // Gives the path of the first of the three files that does not exist (or is a folder); the caller
-// shows its MissingFileMessage and ends the program. Any other failure raises the runtime's error,
+// shows its MissingFileMessage and ends the program. Any other failure raises its file error,
 // or DataSetError for a file that cannot be a data file, and leaves DataSet as far as it was set
 // up. Files of different builds (their stamps differ, FORMAT.md) are opened again twice, a tenth of
 // a second apart, in case a builder is replacing them; then DataSetError says so, and DataSet holds

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-// The runtime's error codes that the data files can raise. Each code has the runtime's message;
-// any other code reads "I/O error <code>".
+// The error codes that the data files can raise. Each has the fixed message that users of the data
+// files know and that the tests and scripts compare ("Read beyond end of file"); any other code
+// reads "I/O error <code>".
 enum TInOutCode : int {
     kFileNotFound = 2,
     kInvalidFilename = 3,
@@ -18,14 +19,14 @@ enum TInOutCode : int {
 };
 
 // Where an error of a file happened: the file's path as it was opened, and the 1-based line of a
-// text file (0 where there is none). The window shows the runtime's message alone, as the
-// platform's error box does; the terminal tool and the builder name the place before it.
+// text file (0 where there is none). The window's error box shows the fixed message alone, the
+// text its users know; the terminal tool and the builder name the place before it.
 struct TErrorPlace {
     std::string File;
     int Line = 0;
 };
 
-// An error of the runtime with the runtime's message, and where it happened when that is known.
+// An error of a data file with its fixed message, and where it happened when that is known.
 class PlacedError : public std::runtime_error {
   public:
     PlacedError(const std::string& Message, TErrorPlace Place)
@@ -43,7 +44,7 @@ class PlacedError : public std::runtime_error {
     TErrorPlace Place_;
 };
 
-// An input/output error of the runtime's file services, carrying the runtime's message. Raised as
+// An input/output error of the file services, carrying its fixed message. Raised as
 // such only for a file used before it was opened ("I/O error 103"); the two causes below are its
 // kinds.
 class InOutError : public PlacedError {
@@ -55,8 +56,8 @@ class InOutError : public PlacedError {
     int Code_;
 };
 
-// The system refused an operation on a file (open, read, write, status): the runtime's message for
-// the system's reason, which is kept. Raised by RaiseSystemError only.
+// The system refused an operation on a file (open, read, write, status): the fixed message for the
+// system's reason, which is kept. Raised by RaiseSystemError only.
 class FileError : public InOutError {
   public:
     FileError(int Errno, TErrorPlace Place);
@@ -90,15 +91,15 @@ class DataSetError : public std::runtime_error {
 // The runtime's message for an input/output error code.
 std::string InOutMessage(int Code);
 
-// The runtime's code for the system's reason Errno: the runtime's own where it has one, so that the
-// user reads the same message for the same cause on every platform; otherwise the number, moved
-// past the runtime's own codes so that it never reads as one of them.
+// The code for the system's reason Errno: one of the fixed codes above where one names it, so that
+// the user reads the same message for the same cause on every system; otherwise the number, moved
+// past the fixed codes so that it never reads as one of them.
 int InOutCodeOf(int Errno);
 
 // Raises FileError for a failed system call on the file at Place, from its errno.
 [[noreturn]] void RaiseSystemError(int Errno, const TErrorPlace& Place = {});
 
-// Raises DamagedDataError with the runtime's Code (kReadBeyondEndOfFile, kNegativeSeek,
+// Raises DamagedDataError with the fixed Code (kReadBeyondEndOfFile, kNegativeSeek,
 // kInvalidNumericInput) for the file at Place.
 [[noreturn]] void RaiseDamagedData(int Code, const TErrorPlace& Place);
 

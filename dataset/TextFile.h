@@ -11,7 +11,7 @@
 // byte of its line); the byte 0x1A ends the readable text. Its errors name the file and the line.
 class TTextFile {
   public:
-    // Reads the text of Path; raises what TBlockFile::Open raises, and the runtime's error for the
+    // Reads the text of Path; raises what TBlockFile::Open raises, and the file error for the
     // system's reason.
     void Open(const std::string& Path);
 

@@ -12,6 +12,6 @@
 // (refreshing TxtFile's window: const is for its bytes, TRecordFile), renders it into View, and
 // finishes it with the note emphasised and the braces drawn in BraceFont, with SelectionSearch
 // false while the finishing selects text and true after it. BlankPos is where the result line's
-// code ends (CodeOfResultLine). Raises the runtime's error of a failed read, before View changes.
+// code ends (CodeOfResultLine). Raises the file error of a failed read, before View changes.
 void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, size_t BlankPos, RichView& View,
                TDisplayFlags& Flags, const std::string& BraceFont);

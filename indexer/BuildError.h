@@ -29,7 +29,8 @@ class RefusedInputError : public BuildError {
     using BuildError::BuildError;
 };
 
-// The system refused to open, read, write or rename a file; Reason is the runtime's message.
+// The system refused to open, read, write or rename a file; Reason is the fixed message of the
+// system's reason.
 class BuildFileError : public BuildError {
   public:
     BuildFileError(const std::string& Path, int Errno);
@@ -42,5 +43,5 @@ class BuildFileError : public BuildError {
 // Raises RefusedInputError for Reason at Place.
 [[noreturn]] void RaiseRefusedInput(const TErrorPlace& Place, const std::string& Reason);
 
-// Raises BuildFileError "Path: " and the runtime's message for the system's reason Errno.
+// Raises BuildFileError "Path: " and the fixed message for the system's reason Errno.
 [[noreturn]] void RaiseBuildError(const std::string& Path, int Errno);

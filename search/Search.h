@@ -69,7 +69,7 @@ void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList
 void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList);
 
 // The search of the typed text: normalises it, evaluates its words, counts the entries found and
-// lists one line per entry in Order, showing each step on Display. Raises the runtime's error of a
+// lists one line per entry in Order, showing each step on Display. Raises the file error of a
 // failed read of a posting list, a record or a dictionary line, and DataSetError when the inverted
 // file changed into one of another build (TInvertedFile::Refresh) or, before any step, when the
 // relevance order is asked of a data set without ranking data (NoRankingDataMessage);

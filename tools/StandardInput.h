@@ -16,7 +16,7 @@ class TStandardInputLines {
     static constexpr size_t kLongestLine = 64 * 1024;
 
     // The next line and its 1-based number, and whether it was cut at kLongestLine; false at the
-    // end of the input. Raises the runtime's error for the system's reason, placed at "entrada
+    // end of the input. Raises the file error for the system's reason, placed at "entrada
     // padrão", when a read fails.
     bool Next(std::string& Line, size_t& Number, bool& Cut);
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The terminal tool's standard output, every write checked: a closed output, a full disk or
-// /dev/full raise the runtime's error for the system's reason, placed at "saída padrão", so that
+// /dev/full raise the file error for the system's reason, placed at "saída padrão", so that
 // a lost output is never reported as success. It writes to descriptor 1 itself, past the C++
 // streams: nothing else writes standard output while it is used. What waits when it ends is lost:
 // the program flushes it before it ends.

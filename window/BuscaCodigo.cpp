@@ -61,7 +61,7 @@ QToolButton* SpeedButton(QWidget* Parent, const char* Name, const QIcon& Picture
 QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, const QIcon& Picture,
                        QRect Place) {
     auto* Button = Named(new QPushButton(Picture, Text, Parent), Name);
-    // Enter on a button that has the focus clicks it, as on the platform the window comes from.
+    // Enter on a button that has the focus clicks it, as users of desktop dialogs expect.
     Button->setAutoDefault(true);
     Button->setGeometry(Place);
     return Button;

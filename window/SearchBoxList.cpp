@@ -49,7 +49,7 @@ void TBuscaCodigo::bAtivaDicionarioClick() {
             Words.append(FromCp1252(ListedWord(Dictionary.At(Position).Word)));
         cbChave->clear();
         cbChave->addItems(Words);
-        // Typing completes a dictionary word, as it always has in this mode.
+        // Typing completes a dictionary word: the mode is for picking one of them.
         cbChave->completer()->setModel(cbChave->model());
         cbChave->setCurrentIndex(-1);
         cbChave->setEditText(Typed);

@@ -237,7 +237,7 @@ TEST_F(ConsultaTest, MissingFileIsNamedAsGiven) {
     EXPECT_EQ(Run.Err, "Arquivo " + Dir.Path("cid10n4a.inv") + " n\xC3\xA3o encontrado\n");
 }
 
-// The message names the file, and the line where there is one, before the runtime's text.
+// The message names the file, and the line where there is one, before the error's fixed text.
 TEST_F(ConsultaTest, DamagedDataSetGivesTheErrorWhereItHappened) {
     WriteFile(Dir.Path("cid10n4a.dic"), "1 0\r\nFEBRE,0\r\n");
     WriteFile(Dir.Path("cid10n4a.txt"), "A01.0 Febre\r\n");
