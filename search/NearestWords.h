@@ -2,8 +2,14 @@
 
 #include "dataset/DataSet.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// A word the dictionary lacks is taken for a misspelling from this many bytes on, and for the
+// beginning of dictionary words, typed without "*", from kShortestBeginning on.
+inline constexpr size_t kShortestCorrected = 3;
+inline constexpr size_t kShortestBeginning = 4;
 
 // The dictionary words nearest to Word (normal form), taken for what a misspelt word meant: one
 // edit away for a word of up to five bytes, two above (an edit inserts, deletes or changes a byte,

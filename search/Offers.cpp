@@ -13,8 +13,6 @@
 #include <set>
 
 namespace {
-constexpr size_t kShortestCorrected = 3;
-constexpr size_t kShortestBeginning = 4;
 constexpr size_t kMostCorrectedWords = 3;
 constexpr size_t kMostCorrectionsTried = 25;
 // Subsets of more words would take too many intersections for an answer that must be instant.

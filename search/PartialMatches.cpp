@@ -14,13 +14,11 @@
 #include <set>
 
 namespace {
-constexpr size_t kShortestBeginning = 4;
 // A word cut at its ending ("queimou" as "queim*", "afogou" as "afog*") keeps this much of itself,
 // and loses at most kLongestEnding letters: a verb of a chart phrase then finds the noun of a
 // title.
 constexpr size_t kShortestStem = 5;
 constexpr size_t kLongestEnding = 3;
-constexpr size_t kShortestCorrected = 3;
 // An entry is listed when it holds this share of what the best entry holds.
 constexpr double kListedShare = 0.5;
 // Beyond this many entries the list would not be read; the time to list them stays bounded.
