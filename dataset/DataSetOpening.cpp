@@ -69,10 +69,11 @@ bool OpenForLookups(TDataSet& DataSet) {
         if (!FilesOfStamp(ChangeFileExt(DataSet.DicFileName, ".txt"),
                           ChangeFileExt(DataSet.DicFileName, ".inv"), Stamp))
             return false;
+        if (!DataSet.DictionaryFile.Open(std::move(Dictionary),
+                                         static_cast<int64_t>(Header.Position()), Stamp))
+            return false;
         DataSet.WordCount = WordCount;
         DataSet.BuildStamp = Stamp;
-        DataSet.DictionaryFile.Open(DataSet.DicFileName, static_cast<int64_t>(Header.Position()),
-                                    Header.Line());
         return true;
     } catch (const std::exception&) {
         // Whatever is wrong is found, and reported in its place, by the whole reading.
@@ -131,15 +132,8 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
 void LoadWholeDictionary(TDataSet& DataSet) {
     if (!DataSet.DictionaryFile.IsOpen())
         return;
-    // The file opened for the lookups, read through its descriptor: a dictionary renamed into
-    // its place since belongs with other files than the ones held.
-    TTextFile DicFile;
-    DicFile.Assign(DataSet.DictionaryFile.ReadAll(), DataSet.DicFileName);
-    TDataSet Loaded;
-    LoadDictionary(DicFile, Loaded);
-    if (Loaded.BuildStamp != DataSet.BuildStamp)
-        RaiseChangedBuild(DataSet.DicFileName);
+    TLoadedDictionary Loaded = DataSet.DictionaryFile.LoadWhole();
     DataSet.WordCount = Loaded.WordCount;
-    DataSet.Dictionary = std::move(Loaded.Dictionary);
+    DataSet.Dictionary = std::move(Loaded.Table);
     DataSet.DictionaryFile = TDictionaryBisection{};
 }

@@ -1,25 +1,166 @@
 #include "dataset/DictionaryBisection.h"
 
+#include "dataset/BuildStamp.h"
 #include "dataset/DictionaryFile.h"
 #include "dataset/InOutError.h"
 #include "dataset/IntegerText.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 constexpr int64_t kBlockSize = 4096;
+// The bytes read at a time when the whole file is looked through.
+constexpr size_t kPassChunk = 65536;
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
+// Ends the readable text of a dictionary loaded whole; the builder never writes it.
+constexpr char kEndOfText = 0x1A;
 
 std::string_view WordOf(std::string_view Line) {
     return Line.substr(0, Line.find(','));
 }
+
+// Whether loading the whole dictionary takes Value as a number; the builder writes plain digits,
+// which are told at once.
+bool IsWholeNumber(std::string_view Value) {
+    constexpr size_t kDigitsThatFit = 9;
+    const bool Digits = !Value.empty() && Value.size() <= kDigitsThatFit &&
+                        std::all_of(Value.begin(), Value.end(),
+                                    [](char Byte) { return Byte >= '0' && Byte <= '9'; });
+    return Digits || ParseInteger(Value);
+}
+
+// The word lines of a dictionary as the builder writes them, fed a chunk at a time: each word
+// above the one before, each with a value that loading the whole dictionary takes. A line and the
+// word before it are viewed in the chunk where they lie whole, copied only across chunks.
+class TBuilderOrder {
+  public:
+    // False from the first line that breaks the order on.
+    bool Take(std::string_view Chunk) {
+        size_t Pos = 0;
+        if (SkipLineFeed_ && !Chunk.empty()) {
+            SkipLineFeed_ = false;
+            Pos += Chunk.front() == kLineFeed ? 1 : 0;
+        }
+        while (Fits_ && Pos < Chunk.size()) {
+            const size_t End = Chunk.find(kCarriageReturn, Pos);
+            if (End == std::string_view::npos) {
+                Partial_.append(Chunk.substr(Pos));
+                break;
+            }
+            if (Partial_.empty()) {
+                TakeLine(Chunk.substr(Pos, End - Pos));
+            } else {
+                Partial_.append(Chunk.substr(Pos, End - Pos));
+                TakeLine(Partial_);
+                PreviousCopy_.assign(Previous_);
+                Previous_ = PreviousCopy_;
+                Partial_.clear();
+            }
+            Pos = End + 1;
+            if (Pos == Chunk.size())
+                SkipLineFeed_ = true;
+            else if (Chunk[Pos] == kLineFeed)
+                ++Pos;
+        }
+        // The chunk is read over next: the word before is kept.
+        PreviousCopy_.assign(Previous_);
+        Previous_ = PreviousCopy_;
+        return Fits_;
+    }
+
+    // The last line, which may lack its line end; false when any line broke the order.
+    bool Finish() {
+        if (Fits_ && !Partial_.empty())
+            TakeLine(Partial_);
+        return Fits_;
+    }
+
+  private:
+    void TakeLine(std::string_view Line) {
+        std::string_view Word;
+        std::string_view Value;
+        NextField(Line, Word);
+        NextField(Line, Value);
+        Fits_ = IsWholeNumber(Value) && (First_ || Previous_ < Word);
+        First_ = false;
+        Previous_ = Word;
+    }
+
+    std::string Partial_;
+    std::string_view Previous_;
+    std::string PreviousCopy_;
+    bool First_ = true;
+    bool SkipLineFeed_ = false;
+    bool Fits_ = true;
+};
+
+bool HoldsEndOfText(const TBlockFile& File) {
+    std::string Chunk(kPassChunk, '\0');
+    for (int64_t Pos = 0;;) {
+        const size_t Read = File.ReadUpTo(Pos, Chunk.data(), Chunk.size());
+        if (Read == 0)
+            return false;
+        if (std::string_view(Chunk.data(), Read).find(kEndOfText) != std::string_view::npos)
+            return true;
+        Pos += static_cast<int64_t>(Read);
+    }
+}
 } // namespace
 
-void TDictionaryBisection::Open(const std::string& Path, int64_t FirstLine, int FirstLineNumber) {
-    File_.Open(Path);
-    End_ = File_.Size();
+bool TDictionaryBisection::Open(TBlockFile File, int64_t FirstLine, int32_t Stamp) {
+    if (HoldsEndOfText(File))
+        return false;
+    File_ = std::move(File);
+    OpenedState_ = File_.State();
+    End_ = OpenedState_.Size;
     FirstLine_ = std::min(FirstLine, End_);
-    FirstLineNumber_ = FirstLineNumber;
+    Stamp_ = Stamp;
     BlockStart_ = -1;
+    Whole_.reset();
+    return true;
+}
+
+TLoadedDictionary TDictionaryBisection::LoadWhole() const {
+    TTextFile DicFile;
+    DicFile.Assign(File_.ReadAll(), File_.Path());
+    TDataSet Loaded;
+    LoadDictionary(DicFile, Loaded);
+    if (Loaded.BuildStamp != Stamp_)
+        RaiseChangedBuild(File_.Path());
+    return {Loaded.WordCount, std::move(Loaded.Dictionary)};
+}
+
+const TWordIndex* TDictionaryBisection::WholeTable() const {
+    if (!Whole_ && File_.State() != OpenedState_)
+        Whole_ = LoadWhole().Table;
+    return Whole_ ? &*Whole_ : nullptr;
+}
+
+void TDictionaryBisection::CheckInOrder(std::string_view Before, std::string_view After) {
+    if (!(Before < After))
+        throw TNotAsBuilt{};
+}
+
+void TDictionaryBisection::CheckBlock() const {
+    const std::string_view Block = Block_;
+    // The whole lines of the block: from the first that begins in it (one that began before it is
+    // not whole here) to the last line end, or to the file's end when the block holds it.
+    size_t Begin = 0;
+    if (BlockStart_ <= FirstLine_)
+        Begin = static_cast<size_t>(FirstLine_ - BlockStart_);
+    else if ((Begin = Block.find(kCarriageReturn)) != std::string_view::npos)
+        Begin += Begin + 1 < Block.size() && Block[Begin + 1] == kLineFeed ? 2 : 1;
+    size_t End = Block.size();
+    if (BlockStart_ + static_cast<int64_t>(Block.size()) < End_)
+        End = Block.rfind(kCarriageReturn) + 1;
+    if (Begin == std::string_view::npos || Begin >= End)
+        return;
+    TBuilderOrder Order;
+    if (!Order.Take(Block.substr(Begin, End - Begin)) || !Order.Finish())
+        throw TNotAsBuilt{};
 }
 
 const char* TDictionaryBisection::BlockHolding(int64_t Pos) const {
@@ -28,6 +169,7 @@ const char* TDictionaryBisection::BlockHolding(int64_t Pos) const {
         Block_.resize(kBlockSize);
         Block_.resize(File_.ReadUpTo(Start, Block_.data(), Block_.size()));
         BlockStart_ = Start;
+        CheckBlock();
     }
     if (Pos - BlockStart_ >= static_cast<int64_t>(Block_.size()))
         RaiseDamagedData(kReadBeyondEndOfFile, {File_.Path()});
@@ -64,11 +206,20 @@ int64_t TDictionaryBisection::FirstNotBelow(std::string_view Key) const {
             Probe = LineAt(Probe).Next;
         if (Probe >= High) {
             // No line begins between Middle and High: the lines from Low are read one by one.
-            while (Low < High && WordOf(LineAt(Low).Text) < Key)
-                Low = LineAt(Low).Next;
+            while (Low < High) {
+                const TLine Line = LineAt(Low);
+                if (Line.Next < End_)
+                    CheckInOrder(WordOf(Line.Text), WordOf(LineAt(Line.Next).Text));
+                if (!(WordOf(Line.Text) < Key))
+                    break;
+                Low = Line.Next;
+            }
             return Low;
         }
+        // The probe and the line after it: a line across two blocks is whole in neither.
         const TLine Line = LineAt(Probe);
+        if (Line.Next < End_)
+            CheckInOrder(WordOf(Line.Text), WordOf(LineAt(Line.Next).Text));
         if (WordOf(Line.Text) < Key)
             Low = Line.Next;
         else
@@ -77,42 +228,61 @@ int64_t TDictionaryBisection::FirstNotBelow(std::string_view Key) const {
     return Low;
 }
 
-int32_t TDictionaryBisection::ValueOf(const TLine& Line, int64_t Start) const {
-    std::string_view Rest = Line.Text;
+int32_t TDictionaryBisection::ValueOf(std::string_view Line) {
     std::string_view Field;
-    NextField(Rest, Field);
-    NextField(Rest, Field);
-    try {
-        return StrToInt(Field);
-    } catch (ConvertError& Error) {
-        // The line's number, counted only when it must be told.
-        int Number = FirstLineNumber_;
-        for (int64_t Pos = FirstLine_; Pos < Start; Pos = LineAt(Pos).Next)
-            ++Number;
-        Error.SetPlace({File_.Path(), Number});
-        throw;
-    }
+    NextField(Line, Field);
+    NextField(Line, Field);
+    const std::optional<int32_t> Value = ParseInteger(Field);
+    if (!Value)
+        throw TNotAsBuilt{};
+    return *Value;
 }
 
 bool TDictionaryBisection::Find(std::string_view Word, int32_t& Value) const {
-    const int64_t Start = FirstNotBelow(Word);
-    if (Start >= End_)
-        return false;
-    const TLine Line = LineAt(Start);
-    if (WordOf(Line.Text) != Word)
-        return false;
-    Value = ValueOf(Line, Start);
-    return true;
+    try {
+        if (const TWordIndex* Table = WholeTable()) {
+            int32_t Pos = 0;
+            return IndexFind(*Table, Word, Pos, Value);
+        }
+        const int64_t Start = FirstNotBelow(Word);
+        if (Start >= End_)
+            return false;
+        const TLine Line = LineAt(Start);
+        if (WordOf(Line.Text) != Word)
+            return false;
+        Value = ValueOf(Line.Text);
+        return true;
+    } catch (const TNotAsBuilt&) {
+        Whole_ = LoadWhole().Table;
+        return Find(Word, Value);
+    }
 }
 
 void TDictionaryBisection::ForEachBeginningWith(
     std::string_view Prefix, const std::function<void(std::string_view, int32_t)>& Visit) const {
-    for (int64_t Start = FirstNotBelow(Prefix); Start < End_;) {
-        const TLine Line = LineAt(Start);
-        const std::string_view Word = WordOf(Line.Text);
-        if (!Word.starts_with(Prefix))
+    // Visited once every line is read: a walk that meets a disorder midway answers from the
+    // table without visiting a word twice.
+    std::vector<std::pair<std::string, int32_t>> Found;
+    try {
+        if (const TWordIndex* Table = WholeTable()) {
+            IndexForEachBeginningWith(*Table, Prefix, Visit);
             return;
-        Visit(Word, ValueOf(Line, Start));
-        Start = Line.Next;
+        }
+        for (int64_t Start = FirstNotBelow(Prefix); Start < End_;) {
+            const TLine Line = LineAt(Start);
+            const std::string_view Word = WordOf(Line.Text);
+            if (!Found.empty())
+                CheckInOrder(Found.back().first, Word);
+            if (!Word.starts_with(Prefix))
+                break;
+            Found.emplace_back(Word, ValueOf(Line.Text));
+            Start = Line.Next;
+        }
+    } catch (const TNotAsBuilt&) {
+        Whole_ = LoadWhole().Table;
+        ForEachBeginningWith(Prefix, Visit);
+        return;
     }
+    for (const auto& [Word, Value] : Found)
+        Visit(Word, Value);
 }

@@ -81,10 +81,6 @@ void MergePostings(const TPostingList& A, const TPostingList& B, TPostingList& O
 }
 
 namespace {
-bool BeginsWith(std::string_view Word, std::string_view Prefix) {
-    return Word.substr(0, Prefix.size()) == Prefix;
-}
-
 // The query word less its last byte, the caller's "*".
 std::string_view PrefixOf(std::string_view QueryWord) {
     return QueryWord.substr(0, QueryWord.empty() ? 0 : QueryWord.size() - 1);
@@ -102,14 +98,9 @@ void ExpandPrefix(const TDictionaryBisection& Dictionary, const TInvertedFile& I
 
 void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
                   std::string_view QueryWord, TPostingList& Out) {
-    const std::string_view Prefix = PrefixOf(QueryWord);
-    int32_t FoundPos = 0;
-    int32_t FoundValue = 0;
-    IndexFind(Dictionary, Prefix, FoundPos, FoundValue);
     std::vector<TPostingView> Lists;
-    for (; FoundPos >= 1 && FoundPos <= Dictionary.Count() &&
-           BeginsWith(Dictionary.At(FoundPos).Word, Prefix);
-         ++FoundPos)
-        Lists.push_back(PostingsAt(InvFile, Dictionary.At(FoundPos).Value));
+    IndexForEachBeginningWith(
+        Dictionary, PrefixOf(QueryWord),
+        [&](std::string_view, int32_t Offset) { Lists.push_back(PostingsAt(InvFile, Offset)); });
     Out = UnionOfPostings(Lists);
 }

@@ -23,6 +23,19 @@ bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int3
     return Hi > 0 && Index.At(Hi).Word == Key;
 }
 
+void IndexForEachBeginningWith(const TWordIndex& Index, std::string_view Prefix,
+                               const std::function<void(std::string_view, int32_t)>& Visit) {
+    int32_t Pos = 0;
+    int32_t Value = 0;
+    IndexFind(Index, Prefix, Pos, Value);
+    for (; Pos >= 1 && Pos <= Index.Count(); ++Pos) {
+        const TWordEntry Entry = Index.At(Pos);
+        if (!Entry.Word.starts_with(Prefix))
+            break;
+        Visit(Entry.Word, Entry.Value);
+    }
+}
+
 void IndexLoad(TWordIndex& Index, std::string Text, std::vector<TWordSlot> Lines) {
     const auto WordOf = [&Text](const TWordSlot& Slot) {
         return std::string_view(Text).substr(Slot.Start, Slot.Length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ void IndexInit(TWordIndex& Index, int32_t Capacity);
 // below Key, or 0 for an empty table; Value is the value at Pos (0 for an empty table). True only
 // when the word at Pos equals Key.
 bool IndexFind(const TWordIndex& Index, std::string_view Key, int32_t& Pos, int32_t& Value);
+
+// Calls Visit with every word of Index that begins with Prefix and its value, in order.
+void IndexForEachBeginningWith(const TWordIndex& Index, std::string_view Prefix,
+                               const std::function<void(std::string_view, int32_t)>& Visit);
 
 // Fills Index with the words of Text at Lines (in any order, duplicates allowed; each must lie
 // within Text, which is not checked), keeping Text: the same table as inserting them one by one

@@ -40,16 +40,7 @@ void ForEachWordBeginningWith(const TDataSet& DataSet, std::string_view Prefix,
         DataSet.DictionaryFile.ForEachBeginningWith(Prefix, Visit);
         return;
     }
-    const TWordIndex& Dictionary = DataSet.Dictionary;
-    int32_t FoundPos = 0;
-    int32_t FoundValue = 0;
-    IndexFind(Dictionary, Prefix, FoundPos, FoundValue);
-    for (; FoundPos >= 1 && FoundPos <= Dictionary.Count(); ++FoundPos) {
-        const TWordEntry Entry = Dictionary.At(FoundPos);
-        if (Entry.Word.substr(0, Prefix.size()) != Prefix)
-            break;
-        Visit(Entry.Word, Entry.Value);
-    }
+    IndexForEachBeginningWith(DataSet.Dictionary, Prefix, Visit);
 }
 
 size_t EntryCount(const TDataSet& DataSet) {

@@ -70,7 +70,8 @@ TEST_F(OneBuildTest, TextFileCopiedOverIsRefusedBeforeItsRecordsAreListed) {
 }
 
 // The whole dictionary, loaded after an opening for lookups, is the file opened then: one renamed
-// into its place since is another build's, and one copied over it is refused.
+// into its place since is another build's, and one copied over it is refused, by the whole load
+// and by every lookup.
 TEST_F(OneBuildTest, WholeDictionaryIsTheOneOpened) {
     const std::string FirstBuild = ReadFile(Dir.Path("cid.dic"));
     TDataSet Renamed;
@@ -90,6 +91,8 @@ TEST_F(OneBuildTest, WholeDictionaryIsTheOneOpened) {
     EXPECT_EQ(ThrownMessage([&] { LoadWholeDictionary(Copied); }), Changed("b/cid.dic"));
     // The dictionary is still searched where it lies.
     EXPECT_TRUE(Copied.DictionaryFile.IsOpen());
+    EXPECT_EQ(Search(Copied, "febre"), Changed("b/cid.dic"));
+    EXPECT_EQ(Search(Copied, "febre*"), Changed("b/cid.dic"));
 }
 
 } // namespace
