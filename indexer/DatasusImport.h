@@ -33,7 +33,7 @@ TTableSupplement ReadSupplement(const std::string& Path);
 // excluded code with its title. An entry is found by its code, its category and the words of its
 // title with their Variants only. Raises BuildError "file:line: reason", also for a code of the
 // Supplement that the tables hold, and for a term of a checked list that the entries refuse
-// (TVariantIndexer::CheckTermUse).
+// (TVariantIndexer).
 std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
                                                 const TTableSupplement& Supplement,
                                                 const TIndexVariants& Variants);

@@ -31,12 +31,14 @@ bool HoldsMultiByteCharacter(std::string_view Line) {
     return false;
 }
 
-// A control byte of the table's text (Windows-1252 once read): C0 but the tab, and the bytes from
-// 0x80 to 0x9F, which are controls in ISO-8859-1, or in Windows-1252 the five it leaves unassigned.
+// A control byte of the table's text (Windows-1252 once read): C0, and the bytes from 0x80 to
+// 0x9F, which are controls in ISO-8859-1, or in Windows-1252 the five it leaves unassigned. The tab
+// too: no field has a use for one, and in a title it would split the line of the result list and
+// a column of tab-separated output.
 bool IsControl(char Byte, bool Utf8) {
     const auto Code = static_cast<unsigned char>(Byte);
     if (Code < 0x20)
-        return Code != '\t';
+        return true;
     if (Code < 0x80 || Code > 0x9F)
         return false;
     return !Utf8 || Cp1252ToUnicode(Code) == Code;
@@ -80,6 +82,8 @@ TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
             if (!Fault.empty())
                 Table.Refuse(Numbered, Fault);
         }
+        if (HeaderSeen && Text.find_first_not_of(" \t") == std::string::npos)
+            continue;
         for (const char Byte : Text)
             if (IsControl(Byte, Utf8)) {
                 char Reason[64];
@@ -94,8 +98,6 @@ TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
             HeaderSeen = true;
             continue;
         }
-        if (Text.find_first_not_of(" \t") == std::string::npos)
-            continue;
         if (Row.Fields.size() < Header.size())
             Table.Refuse(Row, std::to_string(Row.Fields.size()) + " fields where " +
                                   std::to_string(Header.size()) + " are needed");

@@ -13,7 +13,7 @@ struct TTableRow {
 // A public CID-10 table read whole: ISO-8859-1 text as published, or UTF-8 (a file that holds a
 // character of several bytes is UTF-8), ";" between fields and after the last one, no quoting (a
 // '"' belongs to its field), lines ended by CR LF or LF, the last one with or without its line end,
-// blank lines skipped.
+// blank lines (blanks and tabs only) skipped.
 struct TDatasusTable {
     std::string Path;
     std::vector<TTableRow> Rows;
@@ -24,8 +24,8 @@ struct TDatasusTable {
 
 // Reads a table from its Bytes; its first line must name the columns Header in order, and its rows
 // must each have at least as many fields. Raises BuildError "Path:line: reason" for a wrong header,
-// a short row, a control character, a line that is not UTF-8 in a UTF-8 table, or a character
-// outside Windows-1252.
+// a short row, a control character (a tab included), a line that is not UTF-8 in a UTF-8 table, or
+// a character outside Windows-1252.
 TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
                                 const std::vector<std::string>& Header);
 

@@ -170,6 +170,7 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
     // not the word forms list's partners, which would carry a word of a compound term to entries
     // it does not name ("maníaco-depressiva" is no "depressão").
     for (const size_t Term : MarkingTerms(TitleWords)) {
+        CountMark(Term);
         const TTerm& Definition = Variants_.Terms[Term];
         const auto Targets = static_cast<uint8_t>(std::min<size_t>(Definition.Targets.size(), 255));
         for (const std::string& Word : Definition.Words) {
@@ -188,21 +189,23 @@ void TVariantIndexer::AppendVariants(const std::vector<std::string>& TitleWords,
             for (const std::string& Plural : PluralsOf(Word))
                 AppendTermWord(Plural);
         }
-        ++Marked_[Term];
     }
 }
 
+void TVariantIndexer::CountMark(size_t Term) {
+    const TTerm& Definition = Variants_.Terms[Term];
+    // Refused at the mark past the most, not at the end of the build: the words of a flooding term
+    // would otherwise be appended to every entry it marks, which costs the lines of the list times
+    // the entries of the data set. How many it would mark in all is not known yet, and counting on
+    // would cost as much.
+    if (++Marked_[Term] > kMostEntriesOfATerm && Definition.Checked && !Definition.Broad)
+        RefuseListLine(Definition.Where, "it marks more than " +
+                                             std::to_string(kMostEntriesOfATerm) +
+                                             " entries; write +amplo on its line if it should");
+}
+
 void TVariantIndexer::CheckTermUse() const {
-    for (size_t Term = 0; Term < Variants_.Terms.size(); ++Term) {
-        const TTerm& Definition = Variants_.Terms[Term];
-        if (!Definition.Checked || !Variants_.Forms)
-            continue;
-        if (Marked_[Term] == 0)
-            RefuseListLine(Definition.Where, "its title words mark no entry");
-        if (Marked_[Term] > kMostEntriesOfATerm && !Definition.Broad)
-            RefuseListLine(Definition.Where, "it marks " + std::to_string(Marked_[Term]) +
-                                                 " entries, more than " +
-                                                 std::to_string(kMostEntriesOfATerm) +
-                                                 "; write +amplo on its line if it should");
-    }
+    for (size_t Term = 0; Term < Variants_.Terms.size(); ++Term)
+        if (Variants_.Terms[Term].Checked && Variants_.Forms && Marked_[Term] == 0)
+            RefuseListLine(Variants_.Terms[Term].Where, "its title words mark no entry");
 }

@@ -49,12 +49,14 @@ class TVariantIndexer {
     // partners; then the words of every term that marks the entry by its TitleWords (the words of
     // its title in index form), with their forms but the partners, and their plurals. Each word
     // that Words does not hold yet, once. Notes in Matches how each of them reaches the entry: a
-    // form as TWordSource::Form, a term's word as TWordSource::Term with the term's size.
+    // form as TWordSource::Form, a term's word as TWordSource::Term with the term's size. Raises
+    // BuildError "list:line: reason" when a checked term without "+amplo" marks this entry beyond
+    // kMostEntriesOfATerm; Words and Matches may then hold part of the entry's variants.
     void AppendVariants(const std::vector<std::string>& TitleWords, std::vector<std::string>& Words,
                         TWordMatches& Matches);
 
-    // Raises BuildError "list:line: reason" for a checked term that marked no entry, or more than
-    // kMostEntriesOfATerm entries without "+amplo".
+    // Raises BuildError "list:line: reason" for a checked term that marked no entry. Called once
+    // every entry has been through AppendVariants.
     void CheckTermUse() const;
 
   private:
@@ -65,6 +67,9 @@ class TVariantIndexer {
 
     // The terms whose targets the title holds, and none of their excluded words, in list order.
     std::vector<size_t> MarkingTerms(const std::vector<std::string>& TitleWords) const;
+
+    // Counts one more entry marked by Term; raises BuildError when that is one too many for it.
+    void CountMark(size_t Term);
 
     const TIndexVariants& Variants_;
     std::map<std::string, std::vector<std::string>> Partners_;

@@ -45,5 +45,9 @@ std::string RecordFault(std::string_view Record) {
     for (const char Byte : Record.substr(0, CodeEnd))
         if (Byte == ',' || static_cast<unsigned char>(Byte) < 0x20)
             return "the code holds a comma or a control character";
+    // A tab of a segment lays out brace rows; the head has no use for one.
+    if (SplitRecord(Record).Head.find('\t') != std::string_view::npos)
+        return "tab in the title: a title is one line of the result list and one column of the "
+               "tab-separated batch output";
     return "";
 }

@@ -115,7 +115,7 @@ TEST(DatasusImport, BadTablesAreRefusedNamingTheLine) {
          "CID-10-CATEGORIAS.CSV:2: \"A0\" is not a CID-10 category"},
         {"not a code", [](TTables& T) { T.Subcategories += "a001;;;;X;X;;;\n"; },
          "CID-10-SUBCATEGORIAS.CSV:7: \"a001\" is not a CID-10 code"},
-        {"bad group range", [](TTables& T) { T.Groups = kGroupHeader + "\n\nA00;A9;X;X;\n"; },
+        {"bad group range", [](TTables& T) { T.Groups = kGroupHeader + "\n \t\nA00;A9;X;X;\n"; },
          "CID-10-GRUPOS.CSV:4: \"A9\" is not a CID-10 category"},
         {"bad excluded code", [](TTables& T) { T.Subcategories += "A002;;;;X;X;;A00.1;\n"; },
          "CID-10-SUBCATEGORIAS.CSV:7: excluded code \"A00.1\" is not a CID-10 code"},
@@ -123,6 +123,8 @@ TEST(DatasusImport, BadTablesAreRefusedNamingTheLine) {
          "CID-10-SUBCATEGORIAS.CSV:7: code A000 appears twice"},
         {"control byte", [](TTables& T) { T.Categories += "A02;;Outras \x85;X;;;\n"; },
          "CID-10-CATEGORIAS.CSV:6: byte 0x85 is a control character, not text"},
+        {"tab in a title", [](TTables& T) { T.Categories += "A02;;Outras\tfebres;X;;;\n"; },
+         "CID-10-CATEGORIAS.CSV:6: byte 0x09 is a control character, not text"},
         {"brace placeholder", [](TTables& T) { T.Subcategories += "A002;;;;Outra \xA6;X;;;\n"; },
          "CID-10-SUBCATEGORIAS.CSV:7: character U+00A6 is kept for the brace pieces of the "
          "display"},
@@ -213,6 +215,10 @@ TEST(DatasusImport, SupplementAddsCodesInCodeOrder) {
              Case{"A02;;;;X;x;;;\nA02;;;;Y;x;;;\n", "acr.csv:3: code A02 appears twice"},
              Case{"A0;;;;X;x;;;\n", "acr.csv:2: \"A0\" is not a CID-10 code"},
              Case{"A02;;;;X;\n", "acr.csv:2: 5 fields where 8 are needed"},
+             Case{"A02;;;;Nova\tfebre;x;;;\n",
+                  "acr.csv:2: byte 0x09 is a control character, not text"},
+             Case{"A02;;;;Nova \x1B[2J;x;;;\n",
+                  "acr.csv:2: byte 0x1B is a control character, not text"},
          })
         EXPECT_EQ(ThrownMessage([&] {
                       BuildFromDatasus(Dir.Path(""), {"acr.csv", kSubcategoryHeader + C.Rows},

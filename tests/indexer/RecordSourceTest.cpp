@@ -59,7 +59,13 @@ TEST(RecordSource, RefusalsNameTheLine) {
          "it"},
         {"A00 Febre \xC2\x81", "demo.fonte:1: control character U+0081: a record is text, and a "
                                "terminal would act on it"},
-        {"A00 Febre\ttab", "(accepted)"},
+        // A tab lays out a segment's brace rows; in the title it would split the result line.
+        {"A00 Febre\ttab|x", "demo.fonte:1: tab in the title: a title is one line of the result "
+                             "list and one column of the tab-separated batch output"},
+        {"A00 Febre\t", "demo.fonte:1: tab in the title: a title is one line of the result list "
+                        "and one column of the tab-separated batch output"},
+        {"A00\tFebre", "demo.fonte:1: the code holds a comma or a control character"},
+        {"A00 Febre|a\tb\\c\td", "(accepted)"},
         {"\xEF\xBB\xBF"
          "A00 x",
          "(accepted)"},

@@ -270,6 +270,9 @@ TEST(IndexVariants, EveryWordGetsItsFormsThenTermsMarkTheirEntries) {
     EXPECT_EQ(Entry, (Words{"INFARTO", "CEREBRAL"}));
 }
 
+const std::string kFloodingTerm =
+    ": it marks more than 200 entries; write +amplo on its line if it should";
+
 // A term of one's own list must mark an entry, and may mark many only when its line says so.
 TEST(IndexVariants, CheckedTermsThatMarkNothingOrFloodTheListAreRefused) {
     TempDir Dir;
@@ -277,7 +280,9 @@ TEST(IndexVariants, CheckedTermsThatMarkNothingOrFloodTheListAreRefused) {
     for (int i = 0; i < 201; ++i)
         Source += "A" + std::to_string(100 + i) + " Dor " + (i == 0 ? "aguda" : "comum") + "\n";
     WriteFile(Dir.Path("s.fonte"), Source);
-    WriteFile(Dir.Path("t.txt"), "dor forte = dor aguda\nsofrimento = dor\n");
+    // The term of line 1 marks nothing, which only the end of the build can tell: the flooding
+    // one of line 2 is refused while the entries are marked, before it.
+    WriteFile(Dir.Path("t.txt"), "dor forte = dor cr\xC3\xB4nica\nsofrimento = dor\n");
     const auto Build = [&](const std::vector<TTerm>& Terms) {
         return ThrownMessage([&] {
             BuildFromRecordSource(Dir.Path("s.fonte"), Dir.Path("cid.dic"),
@@ -285,9 +290,7 @@ TEST(IndexVariants, CheckedTermsThatMarkNothingOrFloodTheListAreRefused) {
         });
     };
     const std::vector<TTerm> Flooding = ReadTerms(Dir.Path("t.txt"));
-    EXPECT_EQ(Build(Flooding), Dir.Path("t.txt") +
-                                   ":2: it marks 201 entries, more than 200; write +amplo on its "
-                                   "line if it should");
+    EXPECT_EQ(Build(Flooding), Dir.Path("t.txt") + ":2" + kFloodingTerm);
     EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic")));
     WriteFile(Dir.Path("t.txt"), "dor forte = dor aguda\nsofrimento = dor +amplo\n");
     EXPECT_EQ(Build(ReadTerms(Dir.Path("t.txt"))), "(nothing thrown)");
@@ -296,6 +299,38 @@ TEST(IndexVariants, CheckedTermsThatMarkNothingOrFloodTheListAreRefused) {
               Dir.Path("t.txt") + ":1: its title words mark no entry");
     // The project's lists are checked against the public tables instead.
     EXPECT_EQ(Build(ParseTerms("t", "dor forte = dor cr\xC3\xB4nica\n")), "(nothing thrown)");
+}
+
+// A flooding term is refused at the entry that takes it past the most, not after the others: its
+// words would otherwise be appended to every entry it marks.
+TEST(IndexVariants, FloodingTermIsRefusedAtTheMarkPastTheMost) {
+    struct Case {
+        const char* Name;
+        bool Checked;
+        bool Broad;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {"own list", true, false, "t.txt:3" + kFloodingTerm},
+        {"own list, +amplo", true, true, "(nothing thrown)"},
+        {"project's list", false, false, "(nothing thrown)"},
+    };
+    for (const Case& C : Cases) {
+        const TIndexVariants Variants{
+            true,
+            {TTerm{{"t.txt", 3}, {"SOFRIMENTO"}, 1, {"DOR"}, {}, C.Broad, C.Checked}},
+            {},
+            {}};
+        TVariantIndexer Indexer(Variants);
+        const auto Mark = [&] {
+            Words Entry = {"DOR"};
+            TWordMatches Matches;
+            Indexer.AppendVariants(Entry, Entry, Matches);
+        };
+        for (size_t Entry = 0; Entry < kMostEntriesOfATerm; ++Entry)
+            ASSERT_EQ(ThrownMessage(Mark), "(nothing thrown)") << C.Name << " " << Entry;
+        EXPECT_EQ(ThrownMessage(Mark), C.Message) << C.Name;
+    }
 }
 
 // A small source built with and without variants: each typed form finds exactly its entries.

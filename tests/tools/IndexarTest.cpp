@@ -105,6 +105,32 @@ TEST_F(IndexarTest, RefusesWhatItCannotDoBeforeTouchingAnything) {
                                               "s.fonte", "vazia.fonte"}));
 }
 
+// A list of one's own whose terms each mark every entry is refused at the first term's mark past
+// 200, with its line, and the data set stays; with "+amplo" the term is indexed.
+TEST_F(IndexarTest, FloodingTermListIsRefusedAtItsLine) {
+    std::string Source;
+    for (int Entry = 100; Entry < 350; ++Entry)
+        Source += "A" + std::to_string(Entry) + " Dor comum\n";
+    WriteFile(Dir.Path("muitas.fonte"), Source);
+    std::string Terms = "# termos\n";
+    for (int Line = 1; Line <= 1000; ++Line)
+        Terms += "termo" + std::to_string(Line) + " = comum\n";
+    WriteFile(Dir.Path("termos.txt"), Terms);
+    const TProgramRun Run =
+        Indexar({"--termos", Dir.Path("termos.txt"), Dir.Path("muitas.fonte"), "-o", Dic});
+    EXPECT_EQ(Run.ExitStatus, 1);
+    EXPECT_EQ(Run.Err, "buscacid-indexar: " + Dir.Path("termos.txt") +
+                           ":2: it marks more than 200 entries; write +amplo on its line if it "
+                           "should\n");
+    EXPECT_EQ(DataSetBytes(), Before);
+
+    WriteFile(Dir.Path("termos.txt"), "sofrimento = comum +amplo\n");
+    ASSERT_EQ(
+        Indexar({"--termos", Dir.Path("termos.txt"), Dir.Path("muitas.fonte"), "-o", Dic}).Err, "");
+    EXPECT_EQ(RunProgram({BUSCACID_CONSULTA, "--dic", Dic, "sofrimento"}).Out.substr(0, 9),
+              "Qtd: 250\n");
+}
+
 TEST_F(IndexarTest, SecondBuilderOfAFolderRefusesWhileTheFirstWrites) {
     const int Folder = open(Dir.Root().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(flock(Folder, LOCK_EX | LOCK_NB), 0);
