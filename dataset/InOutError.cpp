@@ -1,8 +1,12 @@
 #include "dataset/InOutError.h"
 
+#include "dataset/VisibleText.h"
 #include "dataset/Windows1252.h"
 
 #include <cerrno>
+#include <locale.h>
+#include <optional>
+#include <string.h>
 
 std::string InOutMessage(int Code) {
     switch (Code) {
@@ -26,12 +30,14 @@ std::string InOutMessage(int Code) {
 }
 
 InOutError::InOutError(int Code, TErrorPlace Place)
-    : PlacedError(InOutMessage(Code), std::move(Place)), Code_(Code) {}
+    : PlacedError(InOutMessage(Code), std::move(Place)) {}
 
-ConvertError::ConvertError(const std::string& Text, TErrorPlace Place)
-    : PlacedError("'" + Text + "' is not a valid integer value", std::move(Place)) {}
+ConvertError::ConvertError(std::string_view Text, TErrorPlace Place)
+    : PlacedError("'" + QuotedData(Text) + "' is not a valid integer value", std::move(Place)) {}
 
-int InOutCodeOf(int Errno) {
+namespace {
+// The fixed code that names the system's reason Errno, or nothing.
+std::optional<int> FixedCodeOf(int Errno) {
     switch (Errno) {
     case ENOENT:
     case ENOTDIR:
@@ -52,12 +58,22 @@ int InOutCodeOf(int Errno) {
     case EDQUOT:
         return kDiskFull;
     default:
-        return 1000 + Errno;
+        return std::nullopt;
     }
+}
+} // namespace
+
+std::string SystemErrorMessage(int Errno) {
+    if (const std::optional<int> Code = FixedCodeOf(Errno))
+        return InOutMessage(*Code);
+    // The "C" locale's words: the window runs in the user's locale, whose words may be neither
+    // English like the fixed messages nor Windows-1252.
+    static const locale_t Untranslated = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strerror_l(Errno, Untranslated);
 }
 
 FileError::FileError(int Errno, TErrorPlace Place)
-    : InOutError(InOutCodeOf(Errno), std::move(Place)), Errno_(Errno) {}
+    : InOutError(SystemErrorMessage(Errno), std::move(Place)), Errno_(Errno) {}
 
 void RaiseSystemError(int Errno, const TErrorPlace& Place) {
     throw FileError(Errno, Place);

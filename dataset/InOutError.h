@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The error codes that the data files can raise. Each has the fixed message that users of the data
 // files know and that the tests and scripts compare ("Read beyond end of file"); any other code
-// reads "I/O error <code>".
+// reads "I/O error <code>" ("I/O error 103" for a file used before it was opened).
 enum TInOutCode : int {
     kFileNotFound = 2,
     kInvalidFilename = 3,
@@ -44,19 +45,19 @@ class PlacedError : public std::runtime_error {
     TErrorPlace Place_;
 };
 
-// An input/output error of the file services, carrying its fixed message. Raised as
+// An input/output error of the file services, carrying the fixed message of its code. Raised as
 // such only for a file used before it was opened ("I/O error 103"); the two causes below are its
 // kinds.
 class InOutError : public PlacedError {
   public:
     explicit InOutError(int Code, TErrorPlace Place = {});
-    int Code() const { return Code_; }
 
-  private:
-    int Code_;
+  protected:
+    InOutError(const std::string& Message, TErrorPlace Place)
+        : PlacedError(Message, std::move(Place)) {}
 };
 
-// The system refused an operation on a file (open, read, write, status): the fixed message for the
+// The system refused an operation on a file (open, read, write, status): SystemErrorMessage of the
 // system's reason, which is kept. Raised by RaiseSystemError only.
 class FileError : public InOutError {
   public:
@@ -74,10 +75,11 @@ class DamagedDataError : public InOutError {
     using InOutError::InOutError;
 };
 
-// A text that is not a whole number where one was required: "'x' is not a valid integer value".
+// A text that is not a whole number where one was required: "'x' is not a valid integer value",
+// the text as QuotedData quotes it.
 class ConvertError : public PlacedError {
   public:
-    explicit ConvertError(const std::string& Text, TErrorPlace Place = {});
+    explicit ConvertError(std::string_view Text, TErrorPlace Place = {});
 };
 
 // A data set that cannot be used as it stands, with a message (Windows-1252, as every message of an
@@ -91,10 +93,11 @@ class DataSetError : public std::runtime_error {
 // The runtime's message for an input/output error code.
 std::string InOutMessage(int Code);
 
-// The code for the system's reason Errno: one of the fixed codes above where one names it, so that
-// the user reads the same message for the same cause on every system; otherwise the number, moved
-// past the fixed codes so that it never reads as one of them.
-int InOutCodeOf(int Errno);
+// The message for the system's reason Errno: the fixed message of the code that names it ("File
+// not found" for ENOENT), so that the user reads the same message for the same cause on every
+// system; otherwise the system's own words for it, untranslated ("Broken pipe" for EPIPE), ASCII
+// and therefore Windows-1252 too.
+std::string SystemErrorMessage(int Errno);
 
 // Raises FileError for a failed system call on the file at Place, from its errno.
 [[noreturn]] void RaiseSystemError(int Errno, const TErrorPlace& Place = {});

@@ -32,6 +32,6 @@ std::optional<int32_t> ParseInteger(std::string_view Text) {
 int32_t StrToInt(std::string_view Text) {
     const std::optional<int32_t> Value = ParseInteger(Text);
     if (!Value)
-        throw ConvertError(std::string(Text));
+        throw ConvertError(Text);
     return *Value;
 }

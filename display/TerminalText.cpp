@@ -1,28 +1,19 @@
 #include "display/TerminalText.h"
 
+#include "dataset/VisibleText.h"
 #include "dataset/Windows1252.h"
 
 namespace {
 constexpr size_t kTabColumns = 32;
 constexpr const char* kBoldOn = "\x1b[1m";
 constexpr const char* kBoldOff = "\x1b[0m";
-constexpr char32_t kDelete = 0x7F;
-constexpr char32_t kLastControl = 0x9F;
 } // namespace
 
 void AppendVisible(std::string& Out, char32_t Char) {
-    if (Char == U'\t' || (Char >= 0x20 && (Char < kDelete || Char > kLastControl))) {
+    if (IsControlCharacter(Char))
+        AppendCaretNotation(Out, Char);
+    else
         AppendUtf8(Out, Char);
-        return;
-    }
-    if (Char == kDelete) {
-        Out += "^?";
-        return;
-    }
-    if (Char > kDelete)
-        Out += "M-";
-    Out += '^';
-    Out += static_cast<char>((Char & 0x1F) + 0x40);
 }
 
 std::string TerminalLine(std::string_view Line) {

@@ -1,11 +1,18 @@
 #include "indexer/BuildError.h"
 
+#include "dataset/VisibleText.h"
+#include "dataset/Windows1252.h"
+
 BuildError::BuildError(TErrorPlace Place, std::string Reason)
     : std::runtime_error(PlaceText(Place) + ": " + Reason), Place_(std::move(Place)),
       Reason_(std::move(Reason)) {}
 
 BuildFileError::BuildFileError(const std::string& Path, int Errno)
-    : BuildError({Path}, InOutMessage(InOutCodeOf(Errno))), Errno_(Errno) {}
+    : BuildError({Path}, SystemErrorMessage(Errno)), Errno_(Errno) {}
+
+std::string QuotedInput(std::string_view Text) {
+    return Cp1252ToUtf8(QuotedData(Text));
+}
 
 void RaiseRefusedInput(const TErrorPlace& Place, const std::string& Reason) {
     throw RefusedInputError(Place, Reason);

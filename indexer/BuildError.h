@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Why a data set could not be built. Every failure of the indexer is one of these, raised by one
 // of the two helpers below, so that a caller catches one type and a test can check the cause: an
@@ -29,7 +30,7 @@ class RefusedInputError : public BuildError {
     using BuildError::BuildError;
 };
 
-// The system refused to open, read, write or rename a file; Reason is the fixed message of the
+// The system refused to open, read, write or rename a file; Reason is SystemErrorMessage of the
 // system's reason.
 class BuildFileError : public BuildError {
   public:
@@ -40,8 +41,12 @@ class BuildFileError : public BuildError {
     int Errno_;
 };
 
+// A piece of an input (Windows-1252) as a reason quotes it: QuotedData, in UTF-8 like the paths
+// and the rest of the builder's line.
+std::string QuotedInput(std::string_view Text);
+
 // Raises RefusedInputError for Reason at Place.
 [[noreturn]] void RaiseRefusedInput(const TErrorPlace& Place, const std::string& Reason);
 
-// Raises BuildFileError "Path: " and the fixed message for the system's reason Errno.
+// Raises BuildFileError "Path: " and SystemErrorMessage of the system's reason Errno.
 [[noreturn]] void RaiseBuildError(const std::string& Path, int Errno);

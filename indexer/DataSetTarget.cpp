@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,10 @@ bool SameFile(const struct stat& A, const struct stat& B) {
     return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 } // namespace
+
+bool LocksUnsupported(int Errno) {
+    return Errno == ENOLCK || Errno == EOPNOTSUPP || Errno == ENOSYS;
+}
 
 std::vector<std::string> DataSetPaths(const std::string& DicPath) {
     return {DicPath, ChangeFileExt(DicPath, ".txt"), ChangeFileExt(DicPath, ".inv")};
@@ -59,10 +64,17 @@ TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
         RaiseBuildError(Folder, errno);
     if (flock(Descriptor_, LOCK_EX | LOCK_NB) != 0) {
         const int Error = errno;
-        close(Descriptor_);
-        if (Error == EWOULDBLOCK)
-            RaiseRefusedInput({Folder}, "another buscacid-indexar is writing a data set here");
-        RaiseBuildError(Folder, Error);
+        if (LocksUnsupported(Error)) {
+            std::cerr << "buscacid-indexar: " << Folder << ": a pasta n\u00E3o aceita trava ("
+                      << SystemErrorMessage(Error)
+                      << "): a montagem segue sem ela; n\u00E3o monte outro conjunto de dados "
+                         "nesta pasta ao mesmo tempo\n";
+        } else {
+            close(Descriptor_);
+            if (Error == EWOULDBLOCK)
+                RaiseRefusedInput({Folder}, "another buscacid-indexar is writing a data set here");
+            RaiseBuildError(Folder, Error);
+        }
     }
     // Holding the folder, every temporary file of this data set is one a killed build left.
     std::error_code Ignored;

@@ -13,14 +13,20 @@ std::vector<std::string> DataSetPaths(const std::string& DicPath);
 // build would destroy what it reads).
 void CheckDataSetTarget(const std::string& DicPath, const std::vector<std::string>& Inputs);
 
+// Whether a lock refused for the system's reason Errno means that the folder's file system has no
+// locks at all (some network and FUSE file systems), rather than that the folder cannot be held.
+bool LocksUnsupported(int Errno);
+
 // The folder of a data set, held by one build while it lives: an exclusive lock on the folder, so
 // that a second builder refuses at once instead of mixing its files with this one's; and the
 // temporary files that a killed build of this data set left there removed. The lock ends with it,
-// or with the process.
+// or with the process. On a file system without locks (LocksUnsupported) the build goes on
+// unlocked, since a data set could otherwise never be built there, and says so in one line on
+// standard error.
 class TDataSetFolder {
   public:
-    // Raises BuildError "folder: reason" when the folder cannot be opened or is held by another
-    // build.
+    // Raises BuildError "folder: reason" when the folder cannot be opened, is held by another
+    // build, or cannot be locked for any other reason.
     explicit TDataSetFolder(const std::string& DicPath);
     TDataSetFolder(const TDataSetFolder&) = delete;
     TDataSetFolder& operator=(const TDataSetFolder&) = delete;

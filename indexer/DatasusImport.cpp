@@ -122,7 +122,7 @@ std::vector<std::string> ExcludedCodes(const TDatasusTable& Table, const TTableR
         const size_t End = std::min(Field.find(',', Start), Field.size());
         const std::string Code = Clean(Field.substr(Start, End - Start));
         if (!IsCode(Code))
-            Table.Refuse(Row, "excluded code \"" + Code + "\" is not a CID-10 code");
+            Table.Refuse(Row, "excluded code \"" + QuotedInput(Code) + "\" is not a CID-10 code");
         Codes.push_back(Code);
         Start = End + 1;
     }
@@ -132,7 +132,7 @@ std::vector<std::string> ExcludedCodes(const TDatasusTable& Table, const TTableR
 std::string CheckedCode(const TDatasusTable& Table, const TTableRow& Row, const std::string& Code,
                         bool CategoryOnly) {
     if (CategoryOnly ? !IsCategory(Code) : !IsCode(Code))
-        Table.Refuse(Row, "\"" + Code + "\" is not a CID-10 " +
+        Table.Refuse(Row, "\"" + QuotedInput(Code) + "\" is not a CID-10 " +
                               std::string(CategoryOnly ? "category" : "code"));
     return Code;
 }

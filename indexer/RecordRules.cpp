@@ -2,6 +2,7 @@
 
 #include "dataset/RecordLayout.h"
 #include "dataset/TextRecord.h"
+#include "dataset/VisibleText.h"
 #include "dataset/Windows1252.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 
 namespace {
 constexpr size_t kLongestRecord = kRecordReadSize - 1;
-
-// A control character other than the tab: C0, DEL, and the five bytes that Windows-1252 leaves
-// to the C1 controls.
-bool IsControl(char Byte) {
-    const char32_t Char = Cp1252ToUnicode(static_cast<unsigned char>(Byte));
-    return (Char < 0x20 && Char != U'\t') || (Char >= 0x7F && Char <= 0x9F);
-}
 
 std::string CharacterName(char Byte) {
     return CodePointName(Cp1252ToUnicode(static_cast<unsigned char>(Byte)));
@@ -32,7 +26,7 @@ std::string RecordFault(std::string_view Record) {
             std::end(kBracePlaceholders))
             return "character " + CharacterName(Byte) +
                    " is kept for the brace pieces of the display";
-        if (IsControl(Byte))
+        if (IsControlCharacter(Cp1252ToUnicode(static_cast<unsigned char>(Byte))))
             return "control character " + CharacterName(Byte) +
                    ": a record is text, and a terminal would act on it";
     }

@@ -1,5 +1,6 @@
 #include "indexer/Terms.h"
 
+#include "indexer/BuildError.h"
 #include "indexer/BuiltInLists.h"
 #include "indexer/InputFile.h"
 #include "indexer/ListFile.h"
@@ -21,7 +22,7 @@ void ParseTargets(const TErrorPlace& Where, std::string_view Text, TTerm& Term) 
         else if (Token == kBroadMark)
             Term.Broad = true;
         else if (Token.front() == '+')
-            RefuseListLine(Where, "unknown mark " + std::string(Token) + " (the one mark is " +
+            RefuseListLine(Where, "unknown mark " + QuotedInput(Token) + " (the one mark is " +
                                       std::string(kBroadMark) + ")");
         else
             AppendTextWords(Token, Term.Targets);

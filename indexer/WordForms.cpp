@@ -1,5 +1,6 @@
 #include "indexer/WordForms.h"
 
+#include "indexer/BuildError.h"
 #include "indexer/BuiltInLists.h"
 #include "indexer/ListFile.h"
 #include "indexer/WordExtraction.h"
@@ -14,7 +15,7 @@ std::vector<TWordGroup> ParseWordForms(std::string_view Name, std::string_view U
             std::vector<std::string> Words;
             AppendTextWords(Token, Words);
             if (Words.size() != 1 || Words.front() != IndexForm(Token))
-                RefuseListLine(Line.Where, "\"" + std::string(Token) + "\" is not one word");
+                RefuseListLine(Line.Where, "\"" + QuotedInput(Token) + "\" is not one word");
             Group.Words.push_back(Words.front());
         }
         if (Group.Words.size() < 2)

@@ -21,6 +21,8 @@ seed() { mkdir -p "$corpus/seed/$1"; cat > "$corpus/seed/$1/$2"; }
 seed fuzz_dictionary demo < "$demo.dic"
 # The same words in descending order, the order that costs most to load.
 { head -n 1 "$demo.dic"; tail -n +2 "$demo.dic" | sort -r; } | seed fuzz_dictionary descending
+# A value holding an escape sequence that sets a terminal's title and clears its screen.
+printf '1 1\r\nFEBRE,\033]0;PWNED\007\033[2J\r\n' | seed fuzz_dictionary escape
 { cat "$demo.dic"; printf '\n@@INV@@\n'; cat "$demo.inv"; } | seed fuzz_postings demo
 # A list out of order and one with a repeat, which must be refused as damaged.
 printf '2 0\r\nA,0\r\nB,12\r\n\n@@INV@@\n\002\0\0\0\020\0\0\0\0\0\0\0\002\0\0\0\0\0\0\0\0\0\0\0' |

@@ -3,7 +3,6 @@
 
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
-#include "dataset/Windows1252.h"
 #include "display/EntryDisplay.h"
 #include "display/EntryRendering.h"
 #include "display/MemoryRichView.h"
@@ -81,10 +80,11 @@ void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
     }
 }
 
-// What a search that found nothing offers instead, one line each.
+// What a search that found nothing offers instead, one line each, a word of the dictionary shown as
+// the terminal shows a record.
 void PrintOffers(const TDataSet& DataSet, const TConsultaOptions& Options, TStandardOutput& Out) {
     for (const TOffer& Offer : FindOffers(DataSet, Options.Typed)) {
-        const std::string Line = Options.Raw ? OfferLine(Offer) : Cp1252ToUtf8(OfferLine(Offer));
+        const std::string Line = Options.Raw ? OfferLine(Offer) : TerminalLine(OfferLine(Offer));
         if (Options.OffersOnOutput)
             Out.Write(Line + "\n");
         else

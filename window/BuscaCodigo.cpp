@@ -4,6 +4,7 @@
 #include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
 #include "window/Cp1252Text.h"
+#include "window/EntryTextEdit.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
@@ -176,7 +177,7 @@ QFrame* TBuscaCodigo::BuildCodePanel() {
 }
 
 QTextEdit* TBuscaCodigo::BuildEntryView() {
-    Detalhe = Named(new QTextEdit, "Detalhe");
+    Detalhe = Named(new TEntryTextEdit, "Detalhe");
     Detalhe->setFont(QFont(QStringLiteral("Arial"), 9));
     Detalhe->setReadOnly(true);
     Detalhe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -4,13 +4,12 @@
 #include "display/EntryRendering.h"
 #include "search/ResultLine.h"
 #include "window/BuscaCodigo.h"
+#include "window/ClipboardText.h"
 #include "window/Cp1252Text.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -67,11 +66,11 @@ void TBuscaCodigo::CopyListedCode(bool WithTitle) {
         Copied += Title;
     }
     if (!Copied.empty())
-        QApplication::clipboard()->setText(FromCp1252(Copied));
+        CopyToClipboard(FromCp1252(Copied));
 }
 
 void TBuscaCodigo::CopyEntry() {
     const QString Entry = Detalhe->toPlainText();
     if (!Entry.isEmpty())
-        QApplication::clipboard()->setText(Entry);
+        CopyToClipboard(Entry);
 }

@@ -1,6 +1,8 @@
 #include "FuzzFiles.h"
 
 #include "dataset/DictionaryFile.h"
+#include "dataset/VisibleText.h"
+#include "dataset/Windows1252.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -30,6 +32,13 @@ void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet) {
         TTextFile File;
         File.Open(Dictionary.Path());
         LoadDictionary(File, DataSet);
-    } catch (const std::exception&) {
+    } catch (const std::exception& Error) {
+        // A message quotes the file's bytes shortly and shows its control characters.
+        const std::string_view Message = Error.what();
+        if (Message.size() > 4 * kQuotedBytes + 64)
+            __builtin_trap();
+        for (const char Byte : Message)
+            if (IsControlCharacter(Cp1252ToUnicode(static_cast<unsigned char>(Byte))))
+                __builtin_trap();
     }
 }

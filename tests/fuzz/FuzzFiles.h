@@ -22,7 +22,7 @@ class MemoryFile {
 struct TDataSet;
 
 // Loads Bytes as a dictionary file into DataSet, as far as it loads: a failure is what the fuzzers
-// expect, not a fault.
+// expect, not a fault, as long as its message is short and holds no control character.
 void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet);
 
 // A folder of this process's own, for fuzzers whose input is several files with fixed names.

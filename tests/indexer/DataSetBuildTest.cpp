@@ -2,6 +2,7 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/RecordLayout.h"
 #include "indexer/BuildError.h"
+#include "indexer/DataSetTarget.h"
 #include "indexer/DataSetWriter.h"
 #include "indexer/PendingFile.h"
 #include "indexer/RecordSource.h"
@@ -151,6 +152,15 @@ TEST_F(DataSetBuildTest, WritesTheFilesOfTheFormat) {
                   Int32Bytes(0) + Inclusion + Int32Bytes(1) + Int32Bytes(0) + Inclusion +
                   Int32Bytes(2) + Int32Bytes(0) + Int32Bytes(20) + Two(1, 0) + Two(1, 0) +
                   std::string(kRankingMark) + InvertedTrailer({std::stoi(Stamp), 56}));
+}
+
+// A folder whose file system has no locks is built in unlocked; any other refusal of the lock
+// stays an error.
+TEST(DataSetFolder, OnlyAFileSystemWithoutLocksIsBuiltInUnlocked) {
+    for (const int Errno : {ENOLCK, EOPNOTSUPP, ENOTSUP, ENOSYS})
+        EXPECT_TRUE(LocksUnsupported(Errno)) << Errno;
+    for (const int Errno : {EWOULDBLOCK, EBADF, EINTR, EINVAL, EIO, ENOMEM})
+        EXPECT_FALSE(LocksUnsupported(Errno)) << Errno;
 }
 
 TEST_F(DataSetBuildTest, MissingSourceOrOutputFolderIsAnError) {

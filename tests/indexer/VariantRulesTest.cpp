@@ -177,6 +177,16 @@ TEST(TermLists, LinesWithTheirTitleWordsExclusionsAndMark) {
              Case{false, "\nAVC\n", "s:2: an acronym needs the words it stands for"},
              Case{false, "AVC -x\n", "s:1: an acronym needs the words it stands for"},
              Case{false, "AVC x +muitas\n", "s:1: unknown mark +muitas (the one mark is +amplo)"},
+             Case{false, "AVC x +\x1B]0;PWNED\x07\n",
+                  "s:1: unknown mark +^[]0;PWNED^G (the one mark is +amplo)"},
+             Case{false,
+                  "AVC x +a\xC3\xA7\xC3\xBA"
+                  "car\n",
+                  "s:1: unknown mark +a\xC3\xA7\xC3\xBA"
+                  "car (the one mark is +amplo)"},
+             Case{false, "AVC x +0123456789012345678901234567890123456789\n",
+                  "s:1: unknown mark +012345678901234567890123456789012345678\xE2\x80\xA6 (the one "
+                  "mark is +amplo)"},
              Case{false, "AVC \xFF\n", "s:1: not UTF-8"},
              Case{true, "cobreiro herpes\n", "s:1: a term line is TERM = TITLE WORDS"},
              Case{true, " = herpes\n", "s:1: a term needs its words before \"=\""},

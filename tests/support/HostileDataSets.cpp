@@ -20,6 +20,9 @@ const std::string kGoodList = List({1, 0});
 const std::string kFound = "Qtd: 1\n A00       Febre tif\xC3\xB3ide\n";
 const std::string kBeyondTheText = "buscacid-consulta: {txt}: Read beyond end of file.\n";
 const std::string kBeyondTheLists = "buscacid-consulta: {inv}: Read beyond end of file.\n";
+// A value that a message must not quote whole: its first 40 bytes, then an ellipsis.
+const std::string kLongValue(10'000'000, '7');
+const std::string kLongValueQuoted = std::string(40, '7') + "\xE2\x80\xA6";
 const std::string kTwoBuilds = "Os arquivos {dic}, {txt} e {inv} n\xC3\xA3o s\xC3\xA3o da mesma "
                                "montagem: o conjunto de dados est\xC3\xA1 sendo substitu\xC3\xAD"
                                "do ou ficou pela metade";
@@ -51,6 +54,14 @@ const std::vector<THostileDataSet>& HostileDataSets() {
         {"bad number in the dictionary", "1 1\r\nFEBRE,x1\r\n", kGoodList, kText, AsFile, "febre",
          2, "", "buscacid-consulta: {dic}:2: 'x1' is not a valid integer value.\n",
          "'x1' is not a valid integer value.", "", "0"},
+        {"escape sequences in a dictionary value", "1 1\r\nFEBRE,\x1B]0;PWNED\x07\x1B[2J\r\n",
+         kGoodList, kText, AsFile, "febre", 2, "",
+         "buscacid-consulta: {dic}:2: '^[]0;PWNED^G^[[2J' is not a valid integer value.\n",
+         "'^[]0;PWNED^G^[[2J' is not a valid integer value.", "", "0"},
+        {"dictionary value of 10 MB", "1 1\r\nFEBRE," + kLongValue + "\r\n", kGoodList, kText,
+         AsFile, "febre", 2, "",
+         "buscacid-consulta: {dic}:2: '" + kLongValueQuoted + "' is not a valid integer value.\n",
+         "'" + kLongValueQuoted + "' is not a valid integer value.", "", "0"},
         {"dictionary without its header", "FEBRE,0\r\n", kGoodList, kText, AsFile, "febre", 2, "",
          "buscacid-consulta: {dic}:1: Invalid numeric input.\n", "Invalid numeric input.", "", "0"},
         {"dictionary with LF-only lines", "1 1\nFEBRE,0\n", kGoodList, kText, AsFile, "febre", 1,

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,7 +98,7 @@ TEST_F(ConsultaTest, FailedOutputIsAnError) {
         const char* Redirection;
         const char* Reason;
     };
-    for (const Case& C : {Case{" > /dev/full", "Disk full"}, Case{" >&-", "I/O error 1009"}}) {
+    for (const Case& C : {Case{" > /dev/full", "Disk full"}, Case{" >&-", "Bad file descriptor"}}) {
         const TProgramRun Run = RunProgram({"/bin/sh", "-c", Consulta + C.Redirection});
         EXPECT_EQ(Run.ExitStatus, 2) << C.Redirection;
         EXPECT_EQ(Run.Err, std::string("buscacid-consulta: sa\xC3\xAD"
@@ -102,6 +106,31 @@ TEST_F(ConsultaTest, FailedOutputIsAnError) {
                                C.Reason + ".\n")
             << C.Redirection;
     }
+}
+
+// Standard output a pipe whose reader is gone, with SIGPIPE ignored as a service manager or a
+// script may leave it: the write fails with EPIPE, which the message gives in words.
+TEST_F(ConsultaTest, BrokenPipeIsAnErrorInWords) {
+    int Pipe[2];
+    ASSERT_EQ(pipe(Pipe), 0);
+    close(Pipe[0]);
+    const std::string ErrPath = Dir.Path("err");
+    const pid_t Child = fork();
+    if (Child == 0) {
+        signal(SIGPIPE, SIG_IGN);
+        dup2(Pipe[1], 1);
+        dup2(open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        const std::string Dic = Dir.Path("cid10n4a.dic");
+        execl(BUSCACID_CONSULTA, BUSCACID_CONSULTA, "--dic", Dic.c_str(), "febre", nullptr);
+        _exit(127);
+    }
+    close(Pipe[1]);
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), 2);
+    EXPECT_EQ(ReadFile(ErrPath), "buscacid-consulta: sa\xC3\xAD"
+                                 "da padr\xC3\xA3o: Broken pipe.\n");
 }
 
 // Many queries in one process: a line per entry found, a line with 0 for a query that finds none.

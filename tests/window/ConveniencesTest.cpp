@@ -2,12 +2,14 @@
 // the keyboard, the searches of the run, the zoom, a narrow window.
 
 #include "WindowDriver.h"
+#include "indexer/DataSetWriter.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <QAction>
 #include <QClipboard>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -133,6 +135,32 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QVERIFY(Action("aCopiaSelecao")->isEnabled());
         Action("aCopiaSelecao")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("comum"));
+    }
+
+    // A title holding escape sequences is copied without its control characters, by every copy:
+    // pasted into a terminal, they would set its title and clear its screen.
+    void CopiesDropControlCharacters() {
+        Window.reset();
+        WriteDataSet(Dir->Path("cid.dic"),
+                     {{"A99 Febre\x1B]0;PWNED\x07\x1B[2J tif\xF3ide", {"A99", "FEBRE"}, {}, {}}});
+        OpenWindow();
+        ShowFirstEntry(QStringLiteral("a99"));
+        const QString Shown = QStringLiteral("Febre]0;PWNED[2J tif\u00F3ide");
+        QTest::keyClick(Lista(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("A99 ") + Shown);
+
+        Action("aCopiaEntrada")->trigger();
+        QVERIFY(QApplication::clipboard()->text().startsWith(Shown));
+
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        Detalhe()->setFocus();
+        Detalhe()->selectAll();
+        QTest::keyClick(Detalhe(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith(Shown));
+        const QMimeData* Copied = QApplication::clipboard()->mimeData();
+        QVERIFY(Copied->hasHtml());
+        QVERIFY(!Copied->html().contains(QChar(0x1B)));
+        QVERIFY(!Copied->html().contains(QChar(0x07)));
     }
 
     // A drag searches once, when the button is released, for what it selected; Ctrl held makes a
