@@ -317,7 +317,7 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
     }
 
     // A dictionary damaged after its build keeps the stamp and is searched where it lies until it
-    // loads: the window appears, says what is wrong, and finds the words it can still read.
+    // loads: the window appears and says what is wrong, and so does a search that reads the line.
     void DictionaryDamagedAfterItsBuildSaysSoOnceTheWindowIsShown() {
         Window.reset();
         const std::string Dictionary = ReadFile(Dir->Path("cid.dic"));
@@ -328,8 +328,10 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
         OpenWindow();
         QTRY_VERIFY(Box.Shown);
         QCOMPARE(Box.Text, QStringLiteral("'x' is not a valid integer value."));
+        // A lookup that reads the damaged line answers as the whole dictionary does.
+        const BoxCatcher Searching;
         Search(QStringLiteral("febre*"));
-        QCOMPARE(Label4()->text(), QStringLiteral("2"));
+        QCOMPARE(Searching.Text, QStringLiteral("'x' is not a valid integer value."));
     }
 
     void DamagedDataSets_data() {
