@@ -36,7 +36,8 @@ const TQuery kQueries[] = {
 };
 
 std::vector<std::string> WordsOf(const char* Typed) {
-    std::string Query = NormaliseQuery(Typed);
+    const std::string Normal = NormaliseQuery(Typed);
+    std::string_view Query = Normal;
     std::vector<std::string> Words;
     std::string Word;
     while (NextWord(Query, Word))

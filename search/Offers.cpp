@@ -6,10 +6,12 @@
 #include "search/NearestWords.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
+#include "search/WordLists.h"
 #include "search/WordRoles.h"
 #include "search/WordWeights.h"
 
 #include <algorithm>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -19,6 +21,10 @@ constexpr size_t kMostCorrectionsTried = 25;
 constexpr size_t kMostSubsetWords = 10;
 // A word taken for a misspelling weighs less than one the dictionary holds: it is a guess.
 constexpr double kGuessShare = 0.5;
+// The bounds of the work of one call (TOfferList).
+constexpr size_t kMostQueriesTried = 64;
+// 50 ms of processor time.
+constexpr std::clock_t kTimeToOffer = CLOCKS_PER_SEC / 20;
 
 // A word of the query as typed and in its normal form.
 struct TWord {
@@ -31,8 +37,10 @@ struct TWord {
 // The words of the typed text. Normalising changes no byte's place, so the typed text trimmed the
 // same way splits at the same blanks.
 std::vector<TWord> WordsOf(std::string_view Typed) {
-    std::string Normal = NormaliseQuery(Typed);
-    std::string Written = TrimControl(Typed);
+    const std::string NormalText = NormaliseQuery(Typed);
+    const std::string WrittenText = TrimControl(Typed);
+    std::string_view Normal = NormalText;
+    std::string_view Written = WrittenText;
     std::vector<TWord> Words;
     TWord Word;
     while (NextWord(Normal, Word.Normal) && NextWord(Written, Word.Typed))
@@ -55,31 +63,48 @@ std::string SmallLetters(std::string Word) {
 }
 
 // The offers found so far: a query is kept when it finds entries, and other entries than the typed
-// text and every query kept before it.
+// text and every query kept before it. Each word's list is read once for all the queries tried
+// (TWordLists). The work is bounded twice: at most kMostQueriesTried queries are evaluated, a
+// count that makes the offers of one query the same on every machine, and nothing more is tried
+// once the process has spent kTimeToOffer of processor time on them, a guard for a slow machine
+// (processor time, not the clock's: a machine busy with other work must not cut the offers of a
+// typed query). A typed query of up to kMostDistinctWords words needs a few dozen evaluations and
+// a few milliseconds at most, so neither bound changes its offers; a query built to be slow gets
+// the offers found by then, in the same order.
 class TOfferList {
   public:
-    TOfferList(const TDataSet& DataSet, std::string_view Typed) : DataSet_(DataSet) {
+    TOfferList(const TDataSet& DataSet, std::string_view Typed)
+        : Lists(DataSet), DataSet_(DataSet), Deadline_(std::clock() + kTimeToOffer) {
         Seen_.insert(NormaliseQuery(Typed));
     }
 
     void Consider(const std::string& Query) {
         const std::string Normal = NormaliseQuery(Query);
-        if (Full() || Normal.empty() || !Seen_.insert(Normal).second)
+        if (Done() || Normal.empty() || !Seen_.insert(Normal).second)
             return;
+        ++Tried_;
         TPostingList Found;
-        EvaluateQuery(DataSet_, Normal, Found);
+        EvaluateQuery(DataSet_, Normal, Lists, Found);
         if (Found.empty() || std::find(Lists_.begin(), Lists_.end(), Found) != Lists_.end())
             return;
         Offers.push_back({Query, static_cast<int32_t>(Found.size())});
         Lists_.push_back(std::move(Found));
     }
 
-    bool Full() const { return Offers.size() >= kMostOffers; }
+    // Whether no further offer is looked for: enough were found, or the work allowed is spent.
+    bool Done() const {
+        return Offers.size() >= kMostOffers || Tried_ >= kMostQueriesTried ||
+               std::clock() >= Deadline_;
+    }
 
     std::vector<TOffer> Offers;
+    // The lists of the words of the queries tried, for every step of the offers.
+    TWordLists Lists;
 
   private:
     const TDataSet& DataSet_;
+    std::clock_t Deadline_;
+    size_t Tried_ = 0;
     std::set<std::string> Seen_;
     std::vector<TPostingList> Lists_;
 };
@@ -184,17 +209,17 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
     std::copy_if(Words.begin(), Words.end(), std::back_inserter(Named),
                  [](const TWord& Word) { return !IsConnector(Word.Normal); });
     const size_t Count = Named.size();
-    if (Count == 0 || Count > kMostSubsetWords)
+    if (Count == 0 || Count > kMostSubsetWords || Offers.Done())
         return;
-    std::vector<TPostingList> Lists(Count);
+    std::vector<const TPostingList*> Lists(Count);
     size_t Entries = EntryCount(DataSet);
     for (size_t i = 0; i < Count; ++i) {
-        EvaluateWord(DataSet, Named[i].Normal, Lists[i]);
-        Entries = std::max(Entries, Lists[i].size());
+        Lists[i] = &Offers.Lists.Of(Named[i].Normal);
+        Entries = std::max(Entries, Lists[i]->size());
     }
     std::vector<double> Weights(Count);
     for (size_t i = 0; i < Count; ++i)
-        Weights[i] = WordWeight(Named[i].Normal, Lists[i].size(), Entries, i) *
+        Weights[i] = WordWeight(Named[i].Normal, Lists[i]->size(), Entries, i) *
                      (Named[i].Corrected ? kGuessShare : 1);
     struct TSubset {
         uint32_t Kept;
@@ -223,6 +248,8 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
         return SizeA != SizeB ? SizeA > SizeB : Earlier(A) > Earlier(B);
     });
     for (const uint32_t Kept : Candidates) {
+        if (Offers.Done())
+            return;
         if (std::any_of(Finding.begin(), Finding.end(),
                         [&](const TSubset& Larger) { return (Larger.Kept & Kept) == Kept; }))
             continue;
@@ -230,7 +257,7 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
         double Weight = 0;
         for (size_t i = 0; i < Count; ++i)
             if (Kept & (uint32_t{1} << i)) {
-                KeptLists.push_back(&Lists[i]);
+                KeptLists.push_back(Lists[i]);
                 Weight += Weights[i];
             }
         std::sort(
@@ -251,14 +278,14 @@ void OfferSubsets(const TDataSet& DataSet, const std::vector<TWord>& Words, TOff
 }
 
 // Every word without "*" that finds nothing, written with "*".
-void OfferPrefixes(const TDataSet& DataSet, std::vector<TWord> Words, TOfferList& Offers) {
+void OfferPrefixes(std::vector<TWord> Words, TOfferList& Offers) {
+    if (Offers.Done())
+        return;
     bool Changed = false;
-    TPostingList List;
     for (TWord& Word : Words) {
         if (Word.Normal.back() == '*')
             continue;
-        EvaluateWord(DataSet, Word.Normal, List);
-        if (List.empty()) {
+        if (Offers.Lists.Of(Word.Normal).empty()) {
             Word.Typed += '*';
             Changed = true;
         }
@@ -269,6 +296,8 @@ void OfferPrefixes(const TDataSet& DataSet, std::vector<TWord> Words, TOfferList
 } // namespace
 
 std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) {
+    if (DistinctWords(NormaliseQuery(Typed)).size() > kMostDistinctWords)
+        return {};
     TOfferList Offers(DataSet, Typed);
     try {
         const std::vector<TWord> Words = WordsOf(Typed);
@@ -289,7 +318,7 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) 
                 BestCorrected[Lacking[k]] = {SmallLetters(Nearest[k].front()), Nearest[k].front(),
                                              true};
         OfferSubsets(DataSet, BestCorrected, Offers);
-        OfferPrefixes(DataSet, Words, Offers);
+        OfferPrefixes(Words, Offers);
     } catch (const InOutError&) {
     }
     return Offers.Offers;

@@ -40,7 +40,9 @@ constexpr size_t kMostOffers = 3;
 // search as RunSearch does, reading the files, and raise DataSetError as it does when the inverted
 // file changed into one of another build.
 // The dictionary must be loaded whole (LoadWholeDictionary): the nearest words are looked for
-// among all of them.
+// among all of them. The work of one call is bounded (at most 64 queries tried, and 50 ms): a query
+// built to be slow gets the offers found by then, best first. A query of more distinct words than
+// kMostDistinctWords, which the search refuses, gets none.
 std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed);
 
 // "Você quis dizer: QUERY (N)", in Windows-1252: how the terminal prints an offer.

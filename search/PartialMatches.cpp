@@ -67,7 +67,10 @@ TPostingList FindPartialMatches(const TDataSet& DataSet, std::string_view Typed)
     if (const std::optional<std::string> Code = CodeAsWritten(Typed))
         if (TPostingList Found = CodeMatches(DataSet, *Code); !Found.empty())
             return Found;
-    std::string Rest = NormaliseQuery(Typed);
+    const std::string Query = NormaliseQuery(Typed);
+    if (DistinctWords(Query).size() > kMostDistinctWords)
+        return {};
+    std::string_view Rest = Query;
     std::string Word;
     std::set<std::string> Seen;
     std::string Read;

@@ -14,5 +14,6 @@
 // another such word is its nearest dictionary word (NearestWords), when the dictionary is loaded
 // whole. Among entries that
 // hold the same weight, the relevance order of what was read. The data set must hold ranking
-// data. Raises what reading the inverted file raises.
+// data. Nothing for a query of more distinct words than kMostDistinctWords, which the search
+// refuses. Raises what reading the inverted file raises.
 TPostingList FindPartialMatches(const TDataSet& DataSet, std::string_view Typed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace {
 std::array<char, 256> MakeFoldingTable() {
@@ -58,17 +59,38 @@ std::string NormaliseQuery(std::string_view Typed) {
     return TrimControl(UpperCaseAscii(FoldAccents(Typed)));
 }
 
-bool NextWord(std::string& Text, std::string& Word) {
+bool NextWord(std::string_view& Text, std::string& Word) {
     const size_t Start = Text.find_first_not_of(' ');
-    if (Start == std::string::npos) {
-        Text.clear();
+    if (Start == std::string_view::npos) {
+        Text = {};
         Word.clear();
         return false;
     }
     const size_t End = std::min(Text.find(' ', Start), Text.size());
     Word = Text.substr(Start, End - Start);
-    Text.erase(0, End);
+    Text.remove_prefix(End);
     return true;
+}
+
+std::vector<std::string> DistinctWords(std::string_view Query) {
+    std::vector<std::string> Words;
+    std::unordered_set<std::string> Seen;
+    std::string Word;
+    while (NextWord(Query, Word))
+        if (Seen.insert(Word).second)
+            Words.push_back(Word);
+    return Words;
+}
+
+TooManyWordsError::TooManyWordsError(size_t Distinct)
+    : std::runtime_error("A pesquisa tem " + std::to_string(Distinct) +
+                         " palavras diferentes: o m\xE1ximo \xE9 " +
+                         std::to_string(kMostDistinctWords)) {}
+
+void CheckDistinctWords(std::string_view Query) {
+    const size_t Distinct = DistinctWords(Query).size();
+    if (Distinct > kMostDistinctWords)
+        throw TooManyWordsError(Distinct);
 }
 
 bool HasDigit(std::string_view Word) {

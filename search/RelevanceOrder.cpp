@@ -8,6 +8,7 @@
 #include "search/WordWeights.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -44,11 +45,19 @@ constexpr double kExactCodeWeight = 100.0;
 
 // How one word of the query reaches each entry of the result.
 struct TWordReach {
-    // How rare the word is: the log of the entries per entry that holds it.
-    double Weight = 0;
+    // How many entries of the data set hold the word.
+    size_t Holding = 0;
     // Per entry of the result, in its order.
     std::vector<TWordMatch> Matches;
     std::vector<bool> Beginning;
+};
+
+// One word as it stands in the query: a repeated word reaches the entries as its first occurrence
+// does, and weighs by its own position.
+struct TWordUse {
+    // How rare the word is and what its place in the query says (WordWeight).
+    double Weight = 0;
+    const TWordReach* Reach = nullptr;
 };
 
 // The first position from From on whose offset is not below Offset, found by steps that double
@@ -94,14 +103,13 @@ void NoteList(const TInvertedFile& InvFile, const TPostingView& List, int32_t Li
     }
 }
 
-TWordReach ReachOf(const TDataSet& DataSet, const std::string& Word, size_t Position,
-                   const TPostingList& Result, size_t Entries) {
+TWordReach ReachOf(const TDataSet& DataSet, const std::string& Word, const TPostingList& Result) {
     TWordReach Reach;
     Reach.Matches.assign(Result.size(), TWordMatch{TWordSource::TitleAside});
     Reach.Beginning.assign(Result.size(), true);
     if (IsConnector(Word) || Word == "*")
         return Reach;
-    size_t Holding = 0;
+    size_t& Holding = Reach.Holding;
     if (Word.back() == '*') {
         const std::string Prefix = Word.substr(0, Word.size() - 1);
         ForEachWordBeginningWith(DataSet, Prefix, [&](std::string_view Found, int32_t Offset) {
@@ -117,12 +125,11 @@ TWordReach ReachOf(const TDataSet& DataSet, const std::string& Word, size_t Posi
             NoteList(DataSet.InvFile, List, Offset, false, Result, Reach);
         }
     }
-    Reach.Weight = WordWeight(Word, Holding, Entries, Position);
     return Reach;
 }
 
 // The score of entry i of the result.
-double ScoreOf(const std::vector<TWordReach>& Reaches, const TEntryTraits& Traits, size_t i) {
+double ScoreOf(const std::vector<TWordUse>& Uses, const TEntryTraits& Traits, size_t i) {
     double Weights = 0;
     double Quality = 0;
     double Covered = 0;
@@ -130,22 +137,22 @@ double ScoreOf(const std::vector<TWordReach>& Reaches, const TEntryTraits& Trait
     // as the smallest such term has.
     size_t TermWords = 0;
     size_t SmallestTerm = SIZE_MAX;
-    for (const TWordReach& Reach : Reaches)
-        if (Reach.Weight > 0 && Reach.Matches[i].Source == TWordSource::Term) {
+    for (const TWordUse& Use : Uses)
+        if (Use.Weight > 0 && Use.Reach->Matches[i].Source == TWordSource::Term) {
             ++TermWords;
-            SmallestTerm = std::min<size_t>(SmallestTerm, Reach.Matches[i].TermWords);
+            SmallestTerm = std::min<size_t>(SmallestTerm, Use.Reach->Matches[i].TermWords);
         }
     const bool WholeTerm = TermWords > 0 && TermWords >= SmallestTerm;
     bool ExactCode = false;
-    for (const TWordReach& Reach : Reaches) {
-        if (Reach.Weight <= 0)
+    for (const TWordUse& Use : Uses) {
+        if (Use.Weight <= 0)
             continue;
-        const TWordMatch& Match = Reach.Matches[i];
+        const TWordMatch& Match = Use.Reach->Matches[i];
         double Answer = SourceQuality(Match.Source, WholeTerm);
-        if (Reach.Beginning[i])
+        if (Use.Reach->Beginning[i])
             Answer *= kBeginningQuality;
-        Weights += Reach.Weight;
-        Quality += Reach.Weight * Answer;
+        Weights += Use.Weight;
+        Quality += Use.Weight * Answer;
         switch (Match.Source) {
         case TWordSource::Code:
             ExactCode = true;
@@ -200,18 +207,47 @@ std::vector<size_t> RelevanceOrderOf(const TDataSet& DataSet, const std::string&
     // The lists of the query's words were read and checked by the search that found ResultList,
     // from the pages still held: they are read again unchecked.
     const size_t Entries = EntryCount(DataSet);
-    std::vector<TWordReach> Reaches;
-    std::string Rest = Query;
+    std::map<std::string, TWordReach> Reaches;
+    std::vector<TWordUse> Uses;
+    std::string_view Rest = Query;
     std::string Word;
     size_t Position = 0;
     while (NextWord(Rest, Word)) {
-        Reaches.push_back(ReachOf(DataSet, Word, Position, ResultList, Entries));
+        auto Reach = Reaches.find(Word);
+        if (Reach == Reaches.end())
+            Reach = Reaches.emplace(Word, ReachOf(DataSet, Word, ResultList)).first;
+        Uses.push_back(
+            {WordWeight(Word, Reach->second.Holding, Entries, Position), &Reach->second});
         Position += IsConnector(Word) ? 0 : 1;
     }
     const std::vector<TEntryTraits> Traits = TraitsOf(DataSet.InvFile, ResultList);
     std::vector<double> Scores(ResultList.size());
-    for (size_t i = 0; i < ResultList.size(); ++i)
-        Scores[i] = ScoreOf(Reaches, Traits[i], i);
+    if (Uses.size() == Reaches.size()) {
+        for (size_t i = 0; i < ResultList.size(); ++i)
+            Scores[i] = ScoreOf(Uses, Traits[i], i);
+    } else {
+        // A word typed many times makes each score cost as many steps: entries that the words
+        // reach alike and that have the same traits share the score computed for the first.
+        std::map<std::string, double> Shared;
+        for (size_t i = 0; i < ResultList.size(); ++i) {
+            std::string Alike;
+            for (const auto& Held : Reaches) {
+                const TWordReach& Reach = Held.second;
+                Alike += {static_cast<char>(Reach.Matches[i].Source),
+                          static_cast<char>(Reach.Matches[i].TermWords),
+                          static_cast<char>(Reach.Matches[i].TermTargets),
+                          static_cast<char>(Reach.Beginning[i])};
+            }
+            Alike +=
+                {static_cast<char>(Traits[i].TitleWords), static_cast<char>(Traits[i].Category),
+                 static_cast<char>(Traits[i].Unspecified), static_cast<char>(Traits[i].Frequent),
+                 static_cast<char>(Traits[i].Other)};
+            const auto [Score, Added] = Shared.try_emplace(std::move(Alike), 0.0);
+            if (Added)
+                Score->second = ScoreOf(Uses, Traits[i], i);
+            Scores[i] = Score->second;
+        }
+    }
     std::stable_sort(Order.begin(), Order.end(),
                      [&](size_t A, size_t B) { return Scores[A] > Scores[B]; });
     return Order;

@@ -25,6 +25,26 @@ std::vector<std::string> LinesInFileOrder(const TRecordFile& TxtFile, const TPos
         Lines[i] = LineOf(ReadRecordLine(TxtFile, Offsets[i]));
     return Lines;
 }
+
+// ResultList := the offsets that the lists of all Words hold, the list of a word being what
+// ListOf(Word, Scratch) returns: Scratch filled with it, or a list held elsewhere. Words empty
+// (an empty query) holds none.
+template <typename TListOf>
+void IntersectWordLists(const std::vector<std::string>& Words, TListOf ListOf,
+                        TPostingList& ResultList) {
+    if (Words.empty()) {
+        ResultList.clear();
+        return;
+    }
+    if (const TPostingList& First = ListOf(Words.front(), ResultList); &First != &ResultList)
+        ResultList = First;
+    TPostingList WordList;
+    TPostingList MergeList;
+    for (size_t i = 1; i < Words.size(); ++i) {
+        IntersectPostings(ResultList, ListOf(Words[i], WordList), MergeList);
+        std::swap(ResultList, MergeList);
+    }
+}
 } // namespace
 
 bool FindWord(const TDataSet& DataSet, std::string_view Word, int32_t& FoundValue) {
@@ -67,26 +87,35 @@ void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList
         List.clear();
 }
 
-void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList) {
+void EvaluateQuery(const TDataSet& DataSet, std::string_view Query, TPostingList& ResultList) {
     DataSet.InvFile.Refresh();
-    std::string CurrentWord;
-    NextWord(Query, CurrentWord);
-    EvaluateWord(DataSet, CurrentWord, ResultList);
-    TPostingList WordList;
-    TPostingList MergeList;
-    while (NextWord(Query, CurrentWord)) {
-        EvaluateWord(DataSet, CurrentWord, WordList);
-        IntersectPostings(ResultList, WordList, MergeList);
-        std::swap(ResultList, MergeList);
-    }
+    IntersectWordLists(
+        DistinctWords(Query),
+        [&](const std::string& Word, TPostingList& Into) -> const TPostingList& {
+            EvaluateWord(DataSet, Word, Into);
+            return Into;
+        },
+        ResultList);
+}
+
+void EvaluateQuery(const TDataSet& DataSet, std::string_view Query, TWordLists& Lists,
+                   TPostingList& ResultList) {
+    DataSet.InvFile.Refresh();
+    IntersectWordLists(
+        DistinctWords(Query),
+        [&](const std::string& Word, TPostingList&) -> const TPostingList& {
+            return Lists.Of(Word);
+        },
+        ResultList);
 }
 
 void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                TSearchDisplay& Display, TOrder Order) {
     if (Order == TOrder::Relevance && !HoldsRankingData(DataSet))
         throw DataSetError(NoRankingDataMessage(DataSet));
-    Display.SearchStarted();
     const std::string Query = NormaliseQuery(Typed);
+    CheckDistinctWords(Query);
+    Display.SearchStarted();
     if (Query.empty()) {
         Display.QueryEmpty();
         return;

@@ -3,6 +3,7 @@
 #include "dataset/DataSet.h"
 #include "dataset/PostingList.h"
 #include "search/RelevanceOrder.h"
+#include "search/WordLists.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,17 +64,24 @@ size_t EntryCount(const TDataSet& DataSet);
 // line raises.
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List);
 
-// ResultList := the entries that hold every word of Query (in normal form, not empty). Every word
-// is evaluated, also once the result has become empty. The inverted file is read again first when
-// it changed on disk. Raises what TInvertedFile::Refresh and EvaluateWord raise.
-void EvaluateQuery(const TDataSet& DataSet, std::string Query, TPostingList& ResultList);
+// ResultList := the entries that hold every word of Query (in normal form, not empty). Every
+// distinct word is evaluated once (DistinctWords), also once the result has become empty. The
+// inverted file is read again first when it changed on disk. Raises what TInvertedFile::Refresh and
+// EvaluateWord raise.
+void EvaluateQuery(const TDataSet& DataSet, std::string_view Query, TPostingList& ResultList);
+
+// EvaluateQuery with the words' lists taken from Lists, which evaluates a word the first time a
+// query holds it.
+void EvaluateQuery(const TDataSet& DataSet, std::string_view Query, TWordLists& Lists,
+                   TPostingList& ResultList);
 
 // The search of the typed text: normalises it, evaluates its words, counts the entries found and
 // lists one line per entry in Order, showing each step on Display. Raises the file error of a
 // failed read of a posting list, a record or a dictionary line, and DataSetError when the inverted
 // file changed into one of another build (TInvertedFile::Refresh) or, before any step, when the
 // relevance order is asked of a data set without ranking data (NoRankingDataMessage);
-// Result.ResultList may then hold part of what was read.
+// Result.ResultList may then hold part of what was read. Raises TooManyWordsError before any step,
+// leaving Result as it was, when the query holds more distinct words than kMostDistinctWords.
 void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                TSearchDisplay& Display, TOrder Order = TOrder::Code);
 

@@ -55,6 +55,15 @@ size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
         }
         const std::string Typed = TypedOfLine(Line);
         const std::string Query = NormaliseQuery(Typed);
+        try {
+            CheckDistinctWords(Query);
+        } catch (const TooManyWordsError& Error) {
+            ++RefusedLines;
+            Refused << "buscacid-consulta: "
+                    << PlaceText({kStandardInputName, static_cast<int>(Number)}) << ": "
+                    << PlacedText(Error) << "\n";
+            continue;
+        }
         Found.clear();
         if (!Query.empty()) {
             EvaluateQuery(DataSet, Query, Found);

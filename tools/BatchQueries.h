@@ -25,7 +25,8 @@ struct TBatchOptions {
 // for the relevance order, and its whole dictionary be loaded for partial matches to read misspelt
 // words. Raises the file error of a failed read or write, and DataSetError as RunSearch does, once
 // the lines of the queries before it are given to Out; the caller flushes Out. A line longer than
-// TStandardInputLines::kLongestLine is not searched: its message, with its line number, goes to
-// Refused, and the batch goes on. Gives the number of lines refused.
+// TStandardInputLines::kLongestLine, or one of more distinct words than kMostDistinctWords, is not
+// searched: its message, with its line number, goes to Refused, and the batch goes on. Gives the
+// number of lines refused.
 size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
                        const TBatchOptions& Options, TStandardOutput& Out, std::ostream& Refused);

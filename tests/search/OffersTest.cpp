@@ -2,6 +2,8 @@
 #include "dataset/DataSetOpening.h"
 #include "indexer/RecordSourceBuild.h"
 #include "search/EditDistance.h"
+#include "search/QueryText.h"
+#include "search/Search.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,24 @@ TEST_F(OffersTest, EachKindBestFirst) {
          })
         EXPECT_EQ(Offers(C.Typed), C.Offers) << C.Typed;
     EXPECT_EQ(OfferLine({"hipertens\xE3o", 3}), "Voc\xEA quis dizer: hipertens\xE3o (3)");
+}
+
+// A query built to be slow, a prefix of many entries typed a thousand times beside a misspelt word,
+// gets offers within the bound of work: the same on every call, each finding what it says.
+TEST_F(OffersTest, QueryBuiltToBeSlowGetsTheSameOffersThatFind) {
+    std::string Typed;
+    for (int i = 0; i < 1000; ++i)
+        Typed += "a* ";
+    Typed += "febre tifoid";
+    const std::vector<std::string> First = Offers(Typed.c_str());
+    EXPECT_FALSE(First.empty());
+    EXPECT_EQ(Offers(Typed.c_str()), First);
+    for (const TOffer& Offer : FindOffers(DataSet, Typed)) {
+        TPostingList Found;
+        EvaluateQuery(DataSet, NormaliseQuery(Offer.Query), Found);
+        EXPECT_EQ(Found.size(), static_cast<size_t>(Offer.Count));
+        EXPECT_GT(Offer.Count, 0);
+    }
 }
 
 // The offers only help: a data set too damaged to read offers nothing, and raises nothing.

@@ -56,7 +56,7 @@ TEST(QueryText, OnlyTheBlankSeparatesWords) {
         {" X ", {"X"}},
     };
     for (const Case& C : Cases) {
-        std::string Text = C.Query;
+        std::string_view Text = C.Query;
         std::string Word = "old";
         std::vector<std::string> Words;
         while (NextWord(Text, Word))
@@ -65,10 +65,16 @@ TEST(QueryText, OnlyTheBlankSeparatesWords) {
         EXPECT_EQ(Word, "");
         EXPECT_EQ(Text, "");
     }
-    std::string Text = "FEBRE TIFOIDE";
+    std::string_view Text = "FEBRE TIFOIDE";
     std::string Word;
     ASSERT_TRUE(NextWord(Text, Word));
     EXPECT_EQ(Text, " TIFOIDE");
+}
+
+TEST(QueryText, DistinctWordsKeepTheFirstOccurrences) {
+    EXPECT_EQ(DistinctWords(" DOR  FEBRE DOR DOR* FEBRE dor "),
+              (std::vector<std::string>{"DOR", "FEBRE", "DOR*", "dor"}));
+    EXPECT_EQ(DistinctWords("   "), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "dataset/DataSetOpening.h"
 #include "indexer/DataSetWriter.h"
 #include "indexer/WordExtraction.h"
+#include "search/QueryText.h"
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,43 @@ TEST_F(SearchTest, FailedRecordReadKeepsTheCount) {
     StepLog Log;
     EXPECT_EQ(ThrownMessage([&] { RunSearch(Stopped, "febre", Result, Log); }), "I/O error 103");
     EXPECT_EQ(Log.Steps, (Steps{"started", "count 3"}));
+}
+
+// A word and its repeats find the entries the word finds, whatever the words around them: a query
+// typed or pasted with a word many times gives the result of the word typed once.
+TEST_F(SearchTest, RepeatedWordsGiveTheResultOfTheWordsTypedOnce) {
+    const auto Repeated = [](const std::string& Words, int Times) {
+        std::string Typed;
+        for (int i = 0; i < Times; ++i)
+            Typed += Words + " ";
+        return Typed;
+    };
+    for (const char* Once : {"febre", "febre tifoide", "dor*", "febre nada", "* dor", "r50"}) {
+        const Steps Expected = Codes(Once);
+        EXPECT_EQ(Codes(Repeated(Once, 2)), Expected) << Once;
+        EXPECT_EQ(Codes(Repeated(Once, 1000)), Expected) << Once;
+        EXPECT_EQ(Codes(Repeated("febre", 500) + Once + " " + Repeated("FEBRE", 500)),
+                  Codes(std::string("febre ") + Once))
+            << Once;
+    }
+}
+
+// Past kMostDistinctWords distinct words the search refuses the query before any step and keeps
+// the previous result; up to it, any number of repeats is searched.
+TEST_F(SearchTest, QueryOfTooManyDistinctWordsIsRefused) {
+    Codes("febre");
+    std::string AtTheLimit = "febre";
+    for (size_t i = 1; i < kMostDistinctWords; ++i)
+        AtTheLimit += " febre" + std::to_string(i) + "* febre";
+    EXPECT_EQ(Codes(AtTheLimit), Steps{});
+    EXPECT_EQ(Result.ResultCount, 0);
+    Codes("febre");
+    StepLog Log;
+    EXPECT_EQ(ThrownMessage([&] { RunSearch(DataSet, AtTheLimit + " dor", Result, Log); }),
+              "A pesquisa tem 65 palavras diferentes: o m\xE1ximo \xE9 64");
+    EXPECT_EQ(Log.Steps, Steps{});
+    EXPECT_EQ(Result.ResultCount, 3);
+    EXPECT_EQ(Result.ResultList.size(), 3u);
 }
 
 TEST(SearchWithoutDataSet, FindsNothing) {

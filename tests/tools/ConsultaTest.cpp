@@ -179,6 +179,37 @@ TEST_F(ConsultaTest, BatchInputThatCannotBeReadIsAnError) {
                          "bytes, n\xC3\xA3o feita\n");
 }
 
+// A query of more distinct words than the search takes is refused with a message, on the command
+// line (status 2) and in a batch (the line's number, the batch goes on, status 2 at its end); the
+// same word any number of times is searched.
+TEST_F(ConsultaTest, QueryOfTooManyDistinctWordsIsRefused) {
+    std::vector<std::string> Words;
+    for (int i = 0; i < 65; ++i)
+        Words.push_back("febre" + std::to_string(i));
+    const std::string Message =
+        "A pesquisa tem 65 palavras diferentes: o m\xC3\xA1ximo \xC3\xA9 64.";
+    const TProgramRun Run = ConsultaDic(Words);
+    EXPECT_EQ(Run.ExitStatus, 2);
+    EXPECT_EQ(Run.Out, "");
+    EXPECT_EQ(Run.Err, "buscacid-consulta: " + Message + "\n");
+
+    const std::vector<std::string> Repeated(5000, "febre");
+    EXPECT_EQ(ConsultaDic(Repeated).Out, ConsultaDic({"febre"}).Out);
+
+    std::string TooMany;
+    for (const std::string& Word : Words)
+        TooMany += Word + " ";
+    WriteFile(Dir.Path("pesquisas"), "tifoide\n" + TooMany + "\nR50.9\n");
+    const TProgramRun Batch =
+        RunProgram({"/bin/sh", "-c",
+                    std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
+                        " --lote < " + Dir.Path("pesquisas")});
+    EXPECT_EQ(Batch.ExitStatus, 2);
+    EXPECT_EQ(Batch.Out, "tifoide\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
+                         "R50.9\t1\tR50.9\tFebre n\xC3\xA3o especificada\n");
+    EXPECT_EQ(Batch.Err, "buscacid-consulta: entrada padr\xC3\xA3o:2: " + Message + "\n");
+}
+
 // The relevance order: the same entries, the best answer first; when nothing holds every word,
 // the entries that hold part of it after "Qtd: 0", marked, each of which --show shows.
 TEST_F(ConsultaTest, RelevanceOrder) {

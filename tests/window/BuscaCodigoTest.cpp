@@ -279,6 +279,24 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
         QCOMPARE(ListedLines().front(), QStringLiteral(" Q85       C\u00F3lera outra"));
     }
 
+    // A query of more distinct words than the search takes: the box says so, and the list of the
+    // search before it stays.
+    void QueryOfTooManyDistinctWordsShowsTheBox() {
+        Search(QStringLiteral("colera"));
+        const QStringList Before = ListedLines();
+        QString Typed;
+        for (int i = 0; i < 65; ++i)
+            Typed += QStringLiteral("colera%1 ").arg(i);
+        const BoxCatcher Box;
+        Search(Typed);
+        QVERIFY(Box.Shown);
+        QCOMPARE(Box.Text, QStringLiteral("A pesquisa tem 65 palavras diferentes: o m\u00E1ximo "
+                                          "\u00E9 64."));
+        QCOMPARE(Box.Icon, QMessageBox::Critical);
+        QCOMPARE(ListedLines(), Before);
+        QVERIFY(Window->isVisible());
+    }
+
     void ReadFailureShowsTheErrorBoxAndTheWindowGoesOn() {
         // Cut short in place, its build's trailer kept.
         const std::string Inverted = ReadFile(Dir->Path("cid.inv"));
