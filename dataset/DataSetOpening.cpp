@@ -99,6 +99,7 @@ std::optional<std::string> OpenFiles(TDataSet& DataSet, TDictionaryReading Readi
     if (!FileExists(DataSet.InvFileName))
         return DataSet.InvFileName;
     DataSet.InvFile.Open(DataSet.InvFileName);
+    DataSet.InvFile.LimitLists(DataSet.TxtFile.File().Size());
     return std::nullopt;
 }
 } // namespace

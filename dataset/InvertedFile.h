@@ -34,6 +34,12 @@ class TInvertedFile {
     // The file's trailer when it was opened, or nothing for a file without one.
     const std::optional<TInvertedTrailer>& Trailer() const { return Trailer_; }
 
+    // No list holds more offsets than MostOffsets: the size of the text file whose records they
+    // point to, each at a byte of its own. A list that claims more is damaged data, found before
+    // any of it is read.
+    void LimitLists(int64_t MostOffsets) { MostOffsets_ = MostOffsets; }
+    int64_t MostOffsets() const { return MostOffsets_; }
+
     // Whether the file holds the ranking data of the relevance order (RankingData.h): its trailer
     // is there and the ranking mark before it, as when it was opened.
     bool Ranked() const { return Trailer_ && Ranked_; }
@@ -45,6 +51,7 @@ class TInvertedFile {
     TPagedFile Pages_;
     std::optional<TInvertedTrailer> Trailer_;
     bool Ranked_ = false;
+    int64_t MostOffsets_ = kLargestDataFile;
     // The file was found rewritten in place by another build.
     mutable bool Replaced_ = false;
 };

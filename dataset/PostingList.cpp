@@ -2,6 +2,7 @@
 
 #include "dataset/InOutError.h"
 #include "dataset/PostingUnion.h"
+#include "dataset/RankingData.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,7 +17,7 @@ namespace {
 TPostingView StoredList(const TInvertedFile& InvFile, int32_t Offset) {
     int32_t Count = 0;
     std::memcpy(&Count, InvFile.BytesAt(Offset, sizeof Count), sizeof Count);
-    if (Count < 0)
+    if (Count < 0 || Count > InvFile.MostOffsets())
         RaiseDamagedData(kReadBeyondEndOfFile, {InvFile.Path()});
     const int64_t Bytes = int64_t{Count} * int64_t{sizeof(int32_t)};
     return {InvFile.BytesAt(int64_t{Offset} + int64_t{sizeof Count}, Bytes),
@@ -36,6 +37,18 @@ template <typename TOffsets> bool Ascending(const TOffsets& Offsets, size_t Coun
 
 TPostingView UncheckedPostingsAt(const TInvertedFile& InvFile, int32_t Offset) {
     return StoredList(InvFile, Offset);
+}
+
+TPostingView EveryRecordList(const TInvertedFile& InvFile) {
+    const int32_t Offset = InvFile.Trailer()->EveryRecord;
+    const TPostingView List = StoredList(InvFile, Offset);
+    const int64_t ListEnd = int64_t{Offset} + int64_t{sizeof(int32_t)} * (int64_t(List.Count) + 1);
+    int64_t Follows = InvFile.Size() - static_cast<int64_t>(kInvertedTrailerSize);
+    if (InvFile.Ranked())
+        Follows -= static_cast<int64_t>(kRankingMark.size() + List.Count * kStoredTraitsSize);
+    if (ListEnd != Follows)
+        RaiseDamagedData(kReadBeyondEndOfFile, {InvFile.Path()});
+    return List;
 }
 
 TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset) {

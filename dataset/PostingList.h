@@ -39,6 +39,12 @@ TPostingView PostingsAt(const TInvertedFile& InvFile, int32_t Offset);
 // Raises what PostingsAt raises but the disorder.
 TPostingView UncheckedPostingsAt(const TInvertedFile& InvFile, int32_t Offset);
 
+// The list of every record that InvFile's trailer names (the file must have one), its order
+// unchecked as UncheckedPostingsAt reads it. It ends where what follows it begins, the traits of
+// the ranking data or the trailer; otherwise, and for what UncheckedPostingsAt raises, it raises
+// "Read beyond end of file".
+TPostingView EveryRecordList(const TInvertedFile& InvFile);
+
 // Replaces List with the offsets of View.
 void CopyPostings(const TPostingView& View, TPostingList& List);
 

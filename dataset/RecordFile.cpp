@@ -9,6 +9,9 @@ void TRecordFile::Open(const std::string& Path) {
     File_.Open(Path);
     Stamp_ = TextTrailerStamp(File_.Tail(kTextTrailerSize));
     Seen_ = File_.State();
+    if (Stamp_ && Seen_.Size > static_cast<int64_t>(kTextTrailerSize) &&
+        !File_.Tail(kTextTrailerSize + 2).starts_with("\r\n"))
+        RaiseDamagedData(kReadBeyondEndOfFile, {Path});
     Replaced_ = false;
     Window_ = std::make_unique_for_overwrite<char[]>(kWindowSize);
     Refresh();

@@ -22,7 +22,8 @@ class TRecordFile {
     // The bytes read at once: more than any record's read.
     static constexpr size_t kWindowSize = 16 * 1024;
 
-    // Opens Path for reading; raises what TBlockFile::Open raises.
+    // Opens Path for reading; raises what TBlockFile::Open raises, and "Read beyond end of file"
+    // for a trailer that does not follow a line end (CR LF).
     void Open(const std::string& Path);
     bool IsOpen() const { return File_.IsOpen(); }
     const std::string& Path() const { return File_.Path(); }
@@ -43,6 +44,9 @@ class TRecordFile {
 
     // The file on disk.
     const TBlockFile& File() const { return File_; }
+
+    // The file's size when Refresh last saw it.
+    int64_t Size() const { return Seen_.Size; }
 
   private:
     TBlockFile File_;

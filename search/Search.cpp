@@ -65,11 +65,13 @@ void ForEachWordBeginningWith(const TDataSet& DataSet, std::string_view Prefix,
 
 size_t EntryCount(const TDataSet& DataSet) {
     const std::optional<TInvertedTrailer>& Trailer = DataSet.InvFile.Trailer();
-    return Trailer ? UncheckedPostingsAt(DataSet.InvFile, Trailer->EveryRecord).Count : 0;
+    return Trailer ? EveryRecordList(DataSet.InvFile).Count : 0;
 }
 
 void EvaluateWord(const TDataSet& DataSet, const std::string& Word, TPostingList& List) {
     if (Word == "*" && DataSet.InvFile.Trailer()) {
+        // Where the list ends is checked first, then its order as it is read.
+        EveryRecordList(DataSet.InvFile);
         ReadPostings(DataSet.InvFile, DataSet.InvFile.Trailer()->EveryRecord, List);
         return;
     }

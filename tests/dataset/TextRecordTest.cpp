@@ -23,10 +23,14 @@ TEST_F(TextRecordTest, RecordRunsToItsCarriageReturn) {
         int32_t Offset;
         std::string Record;
     };
-    for (const Case& C :
-         {Case{0, "A00 Colera|a"}, Case{12, ""}, Case{14, "A01 Febres"}, Case{25, ""},
-          Case{27, Long}, Case{2027, "\nB00 Herpes"}, Case{2028, "B00 Herpes"}})
+    for (const Case& C : {Case{0, "A00 Colera|a"}, Case{14, "A01 Febres"}, Case{25, ""},
+                          Case{27, Long}, Case{2027, "\nB00 Herpes"}, Case{2028, "B00 Herpes"}})
         EXPECT_EQ(ReadRecordLine(TxtFile, C.Offset), C.Record) << C.Offset;
+    // A record begins the file or follows a CR or an LF: an offset inside one is damaged data.
+    for (const int32_t Inside : {12, 4, 2026})
+        EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, Inside); }),
+                  "Read beyond end of file")
+            << Inside;
 }
 
 TEST_F(TextRecordTest, RecordWithoutCarriageReturnIsTheBytesRead) {
@@ -35,7 +39,7 @@ TEST_F(TextRecordTest, RecordWithoutCarriageReturnIsTheBytesRead) {
     Open(Long + "more\r\n");
     EXPECT_EQ(ReadRecordLine(TxtFile, 0), Long);
     Open("A00 Colera");
-    EXPECT_EQ(ReadRecordLine(TxtFile, 4), "Colera");
+    EXPECT_EQ(ReadRecordLine(TxtFile, 0), "A00 Colera");
 }
 
 // Records are read through a window of the file: records that cross its end, records read out of
@@ -49,10 +53,11 @@ TEST_F(TextRecordTest, RecordsAcrossTheReadWindow) {
         int64_t Offset;
         std::string Record;
     };
-    const Case Cases[] = {{0, Filler.substr(0, 2000)}, {Window - 4, "A00 Colera"},
-                          {Window + 8, Long},          {Window + 2009, "B00 Herpes"},
-                          {Window - 4, "A00 Colera"},  {Window + 2010, "00 Herpes"},
-                          {3, Filler.substr(3, 2000)}, {Window - 6, ""}};
+    const Case Cases[] = {{0, Filler.substr(0, 2000)},
+                          {Window - 4, "A00 Colera"},
+                          {Window + 8, Long},
+                          {Window + 2009, "B00 Herpes"},
+                          {Window - 4, "A00 Colera"}};
     for (const Case& C : Cases)
         EXPECT_EQ(ReadRecordLine(TxtFile, static_cast<int32_t>(C.Offset)), C.Record) << C.Offset;
     EXPECT_EQ(ThrownMessage([&] { ReadRecordLine(TxtFile, Window + 2019); }),

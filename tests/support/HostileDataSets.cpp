@@ -14,6 +14,14 @@ std::string List(std::initializer_list<int32_t> Elements) {
     return Bytes;
 }
 
+// A list of 100 offsets, more than the records of kText can have.
+std::string List100() {
+    std::string Bytes = Int32Bytes(100);
+    for (int32_t Offset = 0; Offset < 100; ++Offset)
+        Bytes += Int32Bytes(Offset);
+    return Bytes;
+}
+
 const std::string kDictionary = "1 1\r\nFEBRE,0\r\n";
 const std::string kText = "A00 Febre tif\xF3ide\r\n";
 const std::string kGoodList = List({1, 0});
@@ -46,8 +54,12 @@ const std::vector<THostileDataSet>& HostileDataSets() {
          "buscacid-consulta: {inv}: I/O error 131.\n", "", "I/O error 131.", "..."},
         {"record offset past the end of the text file", kDictionary, List({1, 400}), kText, AsFile,
          "febre", 2, "Qtd: 1\n", kBeyondTheText, "", "Read beyond end of file.", "1"},
-        {"empty text file", kDictionary, kGoodList, "", AsFile, "febre", 2, "Qtd: 1\n",
-         kBeyondTheText, "", "Read beyond end of file.", "1"},
+        {"empty text file", kDictionary, kGoodList, "", AsFile, "febre", 2, "", kBeyondTheLists, "",
+         "Read beyond end of file.", "..."},
+        {"record offset inside a record", kDictionary, List({1, 4}), kText, AsFile, "febre", 2,
+         "Qtd: 1\n", kBeyondTheText, "", "Read beyond end of file.", "1"},
+        {"list longer than the text file can hold", kDictionary, List100(), kText, AsFile, "febre",
+         2, "", kBeyondTheLists, "", "Read beyond end of file.", "..."},
         {"empty line in the dictionary", "1 1\r\nFEBRE,0\r\n\r\n", kGoodList, kText, AsFile,
          "febre", 2, "", "buscacid-consulta: {dic}:3: '' is not a valid integer value.\n",
          "'' is not a valid integer value.", "I/O error 103.", "..."},
@@ -91,6 +103,18 @@ const std::vector<THostileDataSet>& HostileDataSets() {
          kGoodList + List({2, 20, 0}) + InvertedTrailer({5, 8}),
          kText + "A01 Febre paratif\xF3ide\r\n" + TextTrailer(5), AsFile, "*", 2, "",
          kBeyondTheLists, "", "Read beyond end of file.", "..."},
+        {"list of every record not ending at the trailer", "1 5\r\nFEBRE,0\r\n",
+         kGoodList + kGoodList + InvertedTrailer({5, 0}), kText + TextTrailer(5), AsFile, "*", 2,
+         "", kBeyondTheLists, "", "Read beyond end of file.", "..."},
+        {"last record without its line end before the trailer", "1 5\r\nFEBRE,0\r\n",
+         kGoodList + InvertedTrailer({5, 0}), "A00 Febre tif\xF3ide" + TextTrailer(5), AsFile,
+         "febre", 2, "", kBeyondTheText, "Read beyond end of file.", "I/O error 103.", "..."},
+        {"word out of its place in a stamped dictionary",
+         "2 5\r\nA,0\r\nZZSINONIMO,0\r\nFEBRE,0\r\n", kGoodList + InvertedTrailer({5, 0}),
+         kText + TextTrailer(5), AsFile, "febre", 0, kFound, "", "", "", "1"},
+        {"0x1A in a stamped dictionary", "2 5\r\nA,0\r\n\x1A\r\nFEBRE,0\r\n",
+         kGoodList + InvertedTrailer({5, 0}), kText + TextTrailer(5), AsFile, "febre", 1,
+         "Qtd: 0\n", "", "", "", "0"},
         {"folder where the text file should be", kDictionary, kGoodList, "", AsFolder, "febre", 2,
          "", "Arquivo {txt} n\xC3\xA3o encontrado\n", "", "", ""},
         {"FIFO where the text file should be", kDictionary, kGoodList, "", AsFifo, "febre", 2, "",

@@ -20,4 +20,31 @@ TEST(HostileDataSet, TheTerminalToolAnswersEveryDamageWithItsMessage) {
     }
 }
 
+// The batch reads a data set as the single search does: for every case, the same count, or the same
+// message and status 2.
+TEST(HostileDataSet, TheBatchAnswersAsTheSingleSearch) {
+    for (const THostileDataSet& Case : HostileDataSets()) {
+        TempDir Dir;
+        WriteHostileDataSet(Case, Dir);
+        WriteFile(Dir.Path("pesquisas"), std::string(Case.Query) + "\n");
+        const TProgramRun Single =
+            RunProgram({BUSCACID_CONSULTA, "--dic", Dir.Path("cid.dic"), Case.Query});
+        const TProgramRun Batch =
+            RunProgram({"/bin/sh", "-c",
+                        std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid.dic") +
+                            " --lote < " + Dir.Path("pesquisas")});
+        if (Single.ExitStatus == 2) {
+            EXPECT_EQ(Batch.ExitStatus, 2) << Case.Name;
+            EXPECT_EQ(Batch.Err, Single.Err) << Case.Name;
+            continue;
+        }
+        EXPECT_EQ(Batch.ExitStatus, 0) << Case.Name;
+        const std::string Count = Single.Out.substr(5, Single.Out.find('\n') - 5);
+        EXPECT_EQ(Batch.Out.substr(0, Batch.Out.find('\n'))
+                      .substr(std::string(Case.Query).size() + 1, Count.size() + 1),
+                  Count + "\t")
+            << Case.Name;
+    }
+}
+
 } // namespace
