@@ -22,80 +22,26 @@ std::string_view WordOf(std::string_view Line) {
     return Line.substr(0, Line.find(','));
 }
 
-// Whether loading the whole dictionary takes Value as a number; the builder writes plain digits,
-// which are told at once.
-bool IsWholeNumber(std::string_view Value) {
-    constexpr size_t kDigitsThatFit = 9;
-    const bool Digits = !Value.empty() && Value.size() <= kDigitsThatFit &&
-                        std::all_of(Value.begin(), Value.end(),
-                                    [](char Byte) { return Byte >= '0' && Byte <= '9'; });
-    return Digits || ParseInteger(Value);
-}
-
-// The word lines of a dictionary as the builder writes them, fed a chunk at a time: each word
-// above the one before, each with a value that loading the whole dictionary takes. A line and the
-// word before it are viewed in the chunk where they lie whole, copied only across chunks.
-class TBuilderOrder {
-  public:
-    // False from the first line that breaks the order on.
-    bool Take(std::string_view Chunk) {
-        size_t Pos = 0;
-        if (SkipLineFeed_ && !Chunk.empty()) {
-            SkipLineFeed_ = false;
-            Pos += Chunk.front() == kLineFeed ? 1 : 0;
-        }
-        while (Fits_ && Pos < Chunk.size()) {
-            const size_t End = Chunk.find(kCarriageReturn, Pos);
-            if (End == std::string_view::npos) {
-                Partial_.append(Chunk.substr(Pos));
-                break;
-            }
-            if (Partial_.empty()) {
-                TakeLine(Chunk.substr(Pos, End - Pos));
-            } else {
-                Partial_.append(Chunk.substr(Pos, End - Pos));
-                TakeLine(Partial_);
-                PreviousCopy_.assign(Previous_);
-                Previous_ = PreviousCopy_;
-                Partial_.clear();
-            }
-            Pos = End + 1;
-            if (Pos == Chunk.size())
-                SkipLineFeed_ = true;
-            else if (Chunk[Pos] == kLineFeed)
-                ++Pos;
-        }
-        // The chunk is read over next: the word before is kept.
-        PreviousCopy_.assign(Previous_);
-        Previous_ = PreviousCopy_;
-        return Fits_;
-    }
-
-    // The last line, which may lack its line end; false when any line broke the order.
-    bool Finish() {
-        if (Fits_ && !Partial_.empty())
-            TakeLine(Partial_);
-        return Fits_;
-    }
-
-  private:
-    void TakeLine(std::string_view Line) {
+// Whether Lines, whole word lines, are as the builder writes them: each word above the one before,
+// each with a value that loading the whole dictionary takes. The last line may lack its line end.
+bool InBuilderOrder(std::string_view Lines) {
+    std::string_view Previous;
+    for (size_t Pos = 0; Pos < Lines.size();) {
+        const size_t End = std::min(Lines.find(kCarriageReturn, Pos), Lines.size());
+        std::string_view Rest = Lines.substr(Pos, End - Pos);
         std::string_view Word;
         std::string_view Value;
-        NextField(Line, Word);
-        NextField(Line, Value);
-        Fits_ = IsWholeNumber(Value) && (First_ || Previous_ < Word);
-        First_ = false;
-        Previous_ = Word;
+        NextField(Rest, Word);
+        NextField(Rest, Value);
+        if (!ParseInteger(Value) || (Pos > 0 && !(Previous < Word)))
+            return false;
+        Previous = Word;
+        Pos = End + 1;
+        if (Pos < Lines.size() && Lines[Pos] == kLineFeed)
+            ++Pos;
     }
-
-    std::string Partial_;
-    std::string_view Previous_;
-    std::string PreviousCopy_;
-    bool First_ = true;
-    bool SkipLineFeed_ = false;
-    bool Fits_ = true;
-};
+    return true;
+}
 
 bool HoldsEndOfText(const TBlockFile& File) {
     std::string Chunk(kPassChunk, '\0');
@@ -158,8 +104,7 @@ void TDictionaryBisection::CheckBlock() const {
         End = Block.rfind(kCarriageReturn) + 1;
     if (Begin == std::string_view::npos || Begin >= End)
         return;
-    TBuilderOrder Order;
-    if (!Order.Take(Block.substr(Begin, End - Begin)) || !Order.Finish())
+    if (!InBuilderOrder(Block.substr(Begin, End - Begin)))
         throw TNotAsBuilt{};
 }
 
