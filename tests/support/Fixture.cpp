@@ -45,6 +45,12 @@ std::string ThrownMessage(const std::function<void()>& Action) {
     return "(nothing thrown)";
 }
 
+TProgramRun RunBatch(const std::string& Dic, const std::string& Input, const std::string& Options) {
+    return RunProgram(
+        {"/bin/sh", "-c",
+         std::string(BUSCACID_CONSULTA) + " --dic " + Dic + " --lote " + Options + " < " + Input});
+}
+
 TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir) {
     TempDir Capture;
     const std::string OutPath = Capture.Path("out");

@@ -43,6 +43,11 @@ struct TProgramRun {
 // standard input, and waits for it.
 TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir = "");
 
+// buscacid-consulta --lote on the data set of Dic with Options, its standard input read from the
+// file at Input.
+TProgramRun RunBatch(const std::string& Dic, const std::string& Input,
+                     const std::string& Options = "");
+
 // The words of a Windows-1252 text as a person would type them: the runs of letters and digits,
 // case and accents as written.
 std::vector<std::string> TypedWords(std::string_view Text);

@@ -136,10 +136,7 @@ TEST_F(ConsultaTest, BrokenPipeIsAnErrorInWords) {
 // Many queries in one process: a line per entry found, a line with 0 for a query that finds none.
 TEST_F(ConsultaTest, BatchAnswersEveryQueryOfStandardInput) {
     WriteFile(Dir.Path("pesquisas"), "febre\r\nnada\n\ntif\xC3\xB3ide\n");
-    const TProgramRun Run =
-        RunProgram({"/bin/sh", "-c",
-                    std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
-                        " --lote < " + Dir.Path("pesquisas")});
+    const TProgramRun Run = RunBatch(Dir.Path("cid10n4a.dic"), Dir.Path("pesquisas"));
     EXPECT_EQ(Run.ExitStatus, 0);
     EXPECT_EQ(Run.Out, "febre\t2\tA01.0\tFebre tif\xC3\xB3ide\n"
                        "febre\t2\tR50.9\tFebre n\xC3\xA3o especificada\n"
@@ -163,14 +160,14 @@ TEST_F(ConsultaTest, BatchInputThatCannotBeReadIsAnError) {
     EXPECT_EQ(Closed.ExitStatus, 0);
     EXPECT_EQ(Closed.Out, "");
 
-    const TProgramRun Folder = RunProgram({"/bin/sh", "-c", Batch + " < /"});
+    const TProgramRun Folder = RunBatch(Dir.Path("cid10n4a.dic"), "/");
     EXPECT_EQ(Folder.ExitStatus, 2);
     EXPECT_EQ(Folder.Out, "");
     EXPECT_EQ(Folder.Err, "buscacid-consulta: entrada padr\xC3\xA3o: File access denied.\n");
 
     std::string Long(70000, 'a');
     WriteFile(Dir.Path("pesquisas"), "febre\ttifoide\ntif\xF3ide\n" + Long + "\nR50.9\n");
-    const TProgramRun Lines = RunProgram({"/bin/sh", "-c", Batch + " < " + Dir.Path("pesquisas")});
+    const TProgramRun Lines = RunBatch(Dir.Path("cid10n4a.dic"), Dir.Path("pesquisas"));
     EXPECT_EQ(Lines.ExitStatus, 2);
     EXPECT_EQ(Lines.Out, "febre tifoide\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
                          "tif\xC3\xB3ide\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
@@ -200,10 +197,7 @@ TEST_F(ConsultaTest, QueryOfTooManyDistinctWordsIsRefused) {
     for (const std::string& Word : Words)
         TooMany += Word + " ";
     WriteFile(Dir.Path("pesquisas"), "tifoide\n" + TooMany + "\nR50.9\n");
-    const TProgramRun Batch =
-        RunProgram({"/bin/sh", "-c",
-                    std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
-                        " --lote < " + Dir.Path("pesquisas")});
+    const TProgramRun Batch = RunBatch(Dir.Path("cid10n4a.dic"), Dir.Path("pesquisas"));
     EXPECT_EQ(Batch.ExitStatus, 2);
     EXPECT_EQ(Batch.Out, "tifoide\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
                          "R50.9\t1\tR50.9\tFebre n\xC3\xA3o especificada\n");
@@ -229,9 +223,7 @@ TEST_F(ConsultaTest, RelevanceOrder) {
 
     WriteFile(Dir.Path("pesquisas"), "febre\nfebre cronica\nxyzzy\n");
     const TProgramRun Batch =
-        RunProgram({"/bin/sh", "-c",
-                    std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid10n4a.dic") +
-                        " --lote --ordem relevancia --max 1 < " + Dir.Path("pesquisas")});
+        RunBatch(Dir.Path("cid10n4a.dic"), Dir.Path("pesquisas"), "--ordem relevancia --max 1");
     EXPECT_EQ(Batch.ExitStatus, 0);
     EXPECT_EQ(Batch.Out, "febre\t2\tR50.9\tFebre n\xC3\xA3o especificada\n"
                          "febre cronica\t0\tR50.9\tFebre n\xC3\xA3o especificada\tparcial\n"

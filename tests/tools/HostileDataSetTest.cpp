@@ -29,10 +29,7 @@ TEST(HostileDataSet, TheBatchAnswersAsTheSingleSearch) {
         WriteFile(Dir.Path("pesquisas"), std::string(Case.Query) + "\n");
         const TProgramRun Single =
             RunProgram({BUSCACID_CONSULTA, "--dic", Dir.Path("cid.dic"), Case.Query});
-        const TProgramRun Batch =
-            RunProgram({"/bin/sh", "-c",
-                        std::string(BUSCACID_CONSULTA) + " --dic " + Dir.Path("cid.dic") +
-                            " --lote < " + Dir.Path("pesquisas")});
+        const TProgramRun Batch = RunBatch(Dir.Path("cid.dic"), Dir.Path("pesquisas"));
         if (Single.ExitStatus == 2) {
             EXPECT_EQ(Batch.ExitStatus, 2) << Case.Name;
             EXPECT_EQ(Batch.Err, Single.Err) << Case.Name;
