@@ -11,6 +11,7 @@
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
 #include "window/SelectionGesture.h"
+#include "window/UserFiles.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStringListModel>
 #include <QTextEdit>
 #include <QTimer>
@@ -31,6 +33,8 @@ const QString kCaption =
 constexpr int kTabStopsInPoints[] = {150, 300, 450, 600};
 // Wide enough for every control of the top panel, the rightmost, the order, ending at 750 pixels.
 constexpr int kMinimumWidth = 760;
+// Thin, so that the entry lies about where it lay before the list could be made taller.
+constexpr int kSplitHandle = 4;
 
 template <typename Control> Control* Named(Control* Widget, const char* Name) {
     Widget->setObjectName(QString::fromLatin1(Name));
@@ -70,8 +74,14 @@ QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, c
 } // namespace
 
 TBuscaCodigo::TBuscaCodigo(const QStringList& Arguments, QWidget* Parent) : QMainWindow(Parent) {
+    QStringList DataSetNamed = Arguments;
+    NoMemory_ = TakeNoMemoryOption(DataSetNamed);
+    if (!NoMemory_)
+        Settings_ = ReadWindowSettings();
+    OpenKeptLists();
     BuildLayout();
-    FormCreate(Arguments);
+    FormCreate(DataSetNamed);
+    ApplySettings();
 }
 
 TBuscaCodigo::~TBuscaCodigo() = default;
@@ -89,9 +99,15 @@ void TBuscaCodigo::BuildLayout() {
     Column->setSpacing(0);
     setCentralWidget(Client);
     Column->addWidget(BuildSearchPanel());
-    Column->addWidget(BuildResultList());
-    Column->addWidget(BuildCodePanel());
-    Column->addWidget(BuildEntryView(), 1);
+    Divisao = Named(new QSplitter(Qt::Vertical), "Divisao");
+    Divisao->setChildrenCollapsible(false);
+    Divisao->setHandleWidth(kSplitHandle);
+    Divisao->addWidget(BuildResultList());
+    Divisao->addWidget(BuildEntryPane());
+    // A taller or shorter window changes the entry's height; the list keeps the one the user set.
+    Divisao->setStretchFactor(0, 0);
+    Divisao->setStretchFactor(1, 1);
+    Column->addWidget(Divisao, 1);
 
     SetTabOrder();
     cbChave->setFocus();
@@ -100,6 +116,7 @@ void TBuscaCodigo::BuildLayout() {
              Lista->viewport(), Detalhe->viewport(), bAtivaDicionario, Label3})
         Watched->installEventFilter(this);
     BuildCopyActions();
+    BuildMemoryActions();
     BuildShortcuts();
 
     connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
@@ -154,7 +171,6 @@ QFrame* TBuscaCodigo::BuildSearchPanel() {
 TResultListView* TBuscaCodigo::BuildResultList() {
     Lista = Named(new TResultListView, "Lista");
     Lista->setFont(QFont(QStringLiteral("Arial"), 9));
-    Lista->setFixedHeight(124);
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has one size: a listing of every entry is laid out at once.
     Lista->setUniformItemSizes(true);
@@ -164,6 +180,16 @@ TResultListView* TBuscaCodigo::BuildResultList() {
     Ofertas = new TOfferBar(*Lista);
     Ofertas->SetChoiceHandler([this](const std::string& Query) { OfertaClick(Query); });
     return Lista;
+}
+
+QWidget* TBuscaCodigo::BuildEntryPane() {
+    auto* Pane = new QWidget;
+    auto* Column = new QVBoxLayout(Pane);
+    Column->setContentsMargins(0, 0, 0, 0);
+    Column->setSpacing(0);
+    Column->addWidget(BuildCodePanel());
+    Column->addWidget(BuildEntryView(), 1);
+    return Pane;
 }
 
 QFrame* TBuscaCodigo::BuildCodePanel() {
@@ -208,6 +234,7 @@ void TBuscaCodigo::FormCreate(const QStringList& Arguments) {
     State_.DictionaryShown = false;
     for (const QString& Argument : Arguments)
         DataSetArguments_.push_back(Argument.toStdString());
+    AddRememberedDataSet();
     RunGuarded(this, [&] {
         if (const std::optional<std::string> Missing =
                 OpenDataSet(State_.DataSet, DataSetArguments_, TDictionaryReading::Lookups)) {

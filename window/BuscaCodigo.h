@@ -1,9 +1,10 @@
 #pragma once
 
 #include "search/Search.h"
+#include "window/KeptList.h"
 #include "window/QtRichView.h"
-#include "window/SearchHistory.h"
 #include "window/UbuscaState.h"
+#include "window/WindowSettings.h"
 #include "window/Zoom.h"
 
 #include <QMainWindow>
@@ -20,10 +21,13 @@ class QAbstractItemModel;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QContextMenuEvent;
 class TResultListModel;
 class TResultListView;
 class QPushButton;
+class QSplitter;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 class QWheelEvent;
 class TOfferBar;
@@ -37,13 +41,19 @@ class TSelectionGesture;
 //
 // Beside the searches, the window keeps what a user who looks up codes all day needs: copying the
 // shown code (alone or with its title) and the entry, a selection in the entry searched once the
-// user has finished it, keys back to the search box and into the list, the searches of this run
-// in the search box's list, and a zoom of the list and the entry view.
+// user has finished it, keys back to the search box and into the list, a zoom of the list and the
+// entry view, and a split between the two that the user moves.
+//
+// The window remembers, from one run to the next, its size and place, the split, the zoom, the
+// order and the data set (WindowSettings.h), and keeps the user's favourite codes, the codes opened
+// and the searches (KeptList.h), which the search box's list offers. With --sem-config it starts
+// clean and keeps nothing.
 class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
   public:
     // Builds the window and opens the data set named by Arguments (the command line without the
-    // program's name). A missing data file shows its message, and the window must then not be
-    // shown: see MissingFile.
+    // program's name, with --sem-config allowed among it). Without a data set named, it opens the
+    // one in the current folder, or when there is none, the one last opened. A missing data file
+    // shows its message, and the window must then not be shown: see MissingFile.
     explicit TBuscaCodigo(const QStringList& Arguments, QWidget* Parent = nullptr);
     ~TBuscaCodigo() override;
 
@@ -53,9 +63,14 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
 
     const TUbuscaState& State() const { return State_; }
 
+    // Shows the window as it was left: its size and place, or maximised, as at a first start.
+    void ShowAsRemembered();
+
   protected:
     void showEvent(QShowEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
+    // Keeps the settings.
+    void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
@@ -82,6 +97,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     // The order of the list: code or relevance.
     QComboBox* cbOrdem = nullptr;
     QLabel* LabelOrdem = nullptr;
+    // Between the result list and the entry: the user sets the list's height.
+    QSplitter* Divisao = nullptr;
 
     // The layout, control by control, in the order the window shows them from the top.
     void BuildLayout();
@@ -89,6 +106,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     TResultListView* BuildResultList();
     // The order control, enabled when the data set holds ranking data.
     void SettleOrderControl();
+    QWidget* BuildEntryPane();
     QFrame* BuildCodePanel();
     QTextEdit* BuildEntryView();
     void SetTabOrder();
@@ -141,11 +159,18 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     TSelectionGesture* DetalheGesture_ = nullptr;
     // What the search box's completer completes outside the dictionary mode: nothing.
     QAbstractItemModel* NothingToComplete_ = nullptr;
-    TSearchHistory History_;
     TZoom Zoom_;
 
     void BuildCopyActions();
     void BuildShortcuts();
+    // The code and title of the list's line Row, without the mark of a partial match.
+    struct TListedEntry {
+        std::string Code;
+        std::string Title;
+    };
+    TListedEntry ListedEntry(int Row) const;
+    // Entry as the lists of codes keep it: "CODE<tab>TITLE".
+    static QString KeptEntry(const TListedEntry& Entry);
     // Puts the code of the line selected in Lista on the clipboard, with its title when asked.
     void CopyListedCode(bool WithTitle);
     void CopyEntry();
@@ -153,11 +178,12 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void FocusSearchBox();
     // Down or Page Down in the search box: the list, its first line chosen.
     void FocusFirstLine();
-    // The search box's list outside the dictionary mode: this run's searches.
+    // The search box's list outside the dictionary mode: the searches, then the favourite codes and
+    // the codes opened, each group under its heading.
     void ShowHistory();
     // The dictionary button's tooltip: Tip and the button's key.
     void SetDictionaryTip(const QString& Tip);
-    // The search of the history's row Index, chosen in the open list: run it.
+    // The row Index of the search box's list, chosen: a search runs again, a code shows its entry.
     void HistoryChosen(int Index);
     // One step of the zoom (TZoom::In, Out or Reset), applied when it changed the scale.
     void StepZoom(bool (TZoom::*Step)());
@@ -165,4 +191,38 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     bool SearchBoxKeyPressed(QObject* Watched, const QKeyEvent& Key);
     bool ListKeyPressed(const QKeyEvent& Key);
     bool WheelTurned(const QWheelEvent& Wheel);
+
+    // What the window remembers (BuscaCodigoMemory.cpp).
+    bool NoMemory_ = false;
+    TWindowSettings Settings_;
+    std::unique_ptr<TKeptList> Searches_;
+    std::unique_ptr<TKeptList> Favourites_;
+    std::unique_ptr<TKeptList> OpenedCodes_;
+    // The entry shown, as "CODE<tab>TITLE": what the favourite key marks and the codes opened keep.
+    QString ShownEntry_;
+    // An entry counts as opened once it has stayed shown a moment: stepping through the list with
+    // the arrows opens none of the entries passed.
+    QTimer* OpenedTimer_ = nullptr;
+    QAction* aFavorito = nullptr;
+    QAction* aLimpaHistorico = nullptr;
+    QAction* aGuardaHistorico = nullptr;
+
+    // The lists, kept unless the window started clean; the searches and codes opened only while
+    // the user keeps a history.
+    void OpenKeptLists();
+    // The data set last opened, when the command line names none and the current folder has none.
+    void AddRememberedDataSet();
+    void ApplySettings();
+    void KeepSettings();
+    void BuildMemoryActions();
+    void AddSearch(const QString& Typed);
+    // Keeps Entry ("CODE<tab>TITLE") first among the codes opened.
+    void KeepOpened(const QString& Entry);
+    void EntryShown(const QString& Entry);
+    void ToggleFavourite();
+    void ClearHistory();
+    void KeepHistory(bool Keep);
+    // Searches for Code and shows its entry.
+    void ShowKeptCode(const QString& Code);
+    bool SearchBoxMenuAsked(const QContextMenuEvent& Event);
 };

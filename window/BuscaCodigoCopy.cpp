@@ -51,26 +51,39 @@ void TBuscaCodigo::BuildCopyActions() {
     Detalhe->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+TBuscaCodigo::TListedEntry TBuscaCodigo::ListedEntry(int Row) const {
+    const std::string& Line = Linhas->Line(Row);
+    std::string_view Title = TitleOfResultLine(Line);
+    if (Linhas->IsPartial(Row) && Title.ends_with(kPartialMark))
+        Title.remove_suffix(kPartialMark.size());
+    return {CodeOfResultLine(Line).Code, std::string(Title)};
+}
+
+QString TBuscaCodigo::KeptEntry(const TListedEntry& Entry) {
+    return FromCp1252(Entry.Code) + QLatin1Char('\t') + FromCp1252(Entry.Title);
+}
+
 void TBuscaCodigo::CopyListedCode(bool WithTitle) {
     const QModelIndex Current = Lista->currentIndex();
     if (!Current.isValid() || !Lista->selectionModel()->isSelected(Current))
         return;
-    const std::string& Line = Linhas->Line(Current.row());
-    std::string Copied = CodeOfResultLine(Line).Code;
+    const TListedEntry Listed = ListedEntry(Current.row());
+    std::string Copied = Listed.Code;
     if (WithTitle) {
-        std::string_view Title = TitleOfResultLine(Line);
-        if (Linhas->IsPartial(Current.row()) && Title.ends_with(kPartialMark))
-            Title.remove_suffix(kPartialMark.size());
-        if (!Copied.empty() && !Title.empty())
+        if (!Copied.empty() && !Listed.Title.empty())
             Copied += ' ';
-        Copied += Title;
+        Copied += Listed.Title;
     }
-    if (!Copied.empty())
-        CopyToClipboard(FromCp1252(Copied));
+    if (Copied.empty())
+        return;
+    CopyToClipboard(FromCp1252(Copied));
+    KeepOpened(KeptEntry(Listed));
 }
 
 void TBuscaCodigo::CopyEntry() {
     const QString Entry = Detalhe->toPlainText();
-    if (!Entry.isEmpty())
-        CopyToClipboard(Entry);
+    if (Entry.isEmpty())
+        return;
+    CopyToClipboard(Entry);
+    KeepOpened(ShownEntry_);
 }

@@ -13,15 +13,17 @@
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
+#include <QTimer>
 
 void TBuscaCodigo::bProcuraClick() {
     RunGuarded(this, [this] {
         Searched_ = cbChave->currentText();
-        History_.Add(Searched_);
+        AddSearch(Searched_);
         if (!State_.DictionaryShown)
             ShowHistory();
         const std::string Typed = ToCp1252(Searched_);
@@ -71,6 +73,9 @@ void TBuscaCodigo::OfertaClick(const std::string& Query) {
 
 void TBuscaCodigo::SearchStarted() {
     NothingFound_ = false;
+    OpenedTimer_->stop();
+    ShownEntry_.clear();
+    aFavorito->setEnabled(false);
     Ofertas->Show({});
     Lista->KeepTopFree(0);
     Linhas->Clear();
@@ -127,6 +132,7 @@ void TBuscaCodigo::ListaClick() {
             ReopenDataSet_ = true;
             throw;
         }
+        EntryShown(KeptEntry(ListedEntry(Index)));
         Lista->setFocus();
     });
 }

@@ -6,12 +6,14 @@
 #include "window/ResultListView.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -19,10 +21,6 @@
 #include <functional>
 
 namespace {
-// The result list's font and height at the text's own size.
-constexpr double kListPoints = 9;
-constexpr int kListHeight = 124;
-
 bool IsEnter(const QKeyEvent& Key) {
     return Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter;
 }
@@ -68,11 +66,19 @@ void TBuscaCodigo::StepZoom(bool (TZoom::*Step)()) {
 }
 
 void TBuscaCodigo::ApplyZoom() {
+    const double Before = Lista->font().pointSizeF() / TResultListView::kOwnPoints;
     const double Factor = Zoom_.Factor();
     QFont ListFont = Lista->font();
-    ListFont.setPointSizeF(kListPoints * Factor);
+    ListFont.setPointSizeF(TResultListView::kOwnPoints * Factor);
     Lista->setFont(ListFont);
-    Lista->setFixedHeight(qRound(kListHeight * Factor));
+    // The list shows as many lines as before; the entry takes what is left.
+    QList<int> Sizes = Divisao->sizes();
+    if (Sizes.size() == 2 && Sizes[0] > 0) {
+        const int Total = Sizes[0] + Sizes[1];
+        Sizes[0] = qRound(Sizes[0] / Before * Factor);
+        Sizes[1] = Total - Sizes[0];
+        Divisao->setSizes(Sizes);
+    }
     DetalheView_->SetZoom(Factor);
 }
 
@@ -92,6 +98,10 @@ bool TBuscaCodigo::SearchBoxKeyPressed(QObject* Watched, const QKeyEvent& Key) {
     if (IsEnter(Key)) {
         if (Watched == cbChave->view()) {
             const QModelIndex Picked = cbChave->view()->currentIndex();
+            if (Picked.isValid() && !State_.DictionaryShown) {
+                HistoryChosen(Picked.row());
+                return true;
+            }
             if (Picked.isValid())
                 cbChave->setEditText(Picked.data().toString());
             cbChaveKeyPress();
@@ -124,10 +134,20 @@ bool TBuscaCodigo::ListKeyPressed(const QKeyEvent& Key) {
         bProcuraClick();
         return true;
     }
-    if (TypesText(Key)) {
+    // Typing starts a new query, as after Escape; a blank or Backspace edits the one searched.
+    if (Key.key() == Qt::Key_Backspace || TypesText(Key)) {
+        QLineEdit* Typed = cbChave->lineEdit();
         cbChave->setFocus(Qt::OtherFocusReason);
-        cbChave->lineEdit()->end(false);
-        cbChave->lineEdit()->insert(Key.text());
+        if (Key.key() == Qt::Key_Backspace) {
+            Typed->end(false);
+            Typed->backspace();
+        } else {
+            if (Key.text() == QStringLiteral(" "))
+                Typed->end(false);
+            else
+                Typed->selectAll();
+            Typed->insert(Key.text());
+        }
         return true;
     }
     // A list just filled has no current line; End and Page Down move from its first line, as the
@@ -150,6 +170,10 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
                 HistoryChosen(Chosen.row());
             return true;
         }
+        break;
+    case QEvent::ContextMenu:
+        if (Watched == cbChave->lineEdit())
+            return SearchBoxMenuAsked(static_cast<const QContextMenuEvent&>(*Event));
         break;
     case QEvent::MouseButtonDblClick:
         if (Watched == Label3) {

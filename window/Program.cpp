@@ -8,7 +8,7 @@ int RunBuscacid(const QStringList& Arguments) {
     TBuscaCodigo BuscaCodigo(Arguments);
     if (BuscaCodigo.MissingFile())
         return 0;
-    BuscaCodigo.showMaximized();
+    BuscaCodigo.ShowAsRemembered();
     QApplication::exec();
     return 0;
 }

@@ -1,5 +1,5 @@
-// The search box's drop-down list: the searches of this run, or, in the dictionary list mode,
-// every dictionary word.
+// The search box's drop-down list: the searches, the favourite codes and the codes opened, or, in
+// the dictionary list mode, every dictionary word.
 
 #include "dataset/DataSetOpening.h"
 #include "window/BuscaCodigo.h"
@@ -9,12 +9,34 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QListView>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
+// The entries of a list of codes ("CODE<tab>TITLE" each) under their Heading, which cannot be
+// chosen; each item carries its code.
+void AddCodeGroup(QComboBox& Box, const QString& Heading, const QString& Mark,
+                  const QStringList& Entries) {
+    if (Entries.isEmpty())
+        return;
+    Box.addItem(Heading);
+    auto* Items = qobject_cast<QStandardItemModel*>(Box.model());
+    if (QStandardItem* Head = Items ? Items->item(Box.count() - 1) : nullptr) {
+        Head->setFlags(Qt::NoItemFlags);
+        QFont Bold = Box.font();
+        Bold.setBold(true);
+        Head->setFont(Bold);
+    }
+    for (const QString& Entry : Entries) {
+        const QString Code = Entry.section(QLatin1Char('\t'), 0, 0);
+        const QString Title = Entry.section(QLatin1Char('\t'), 1);
+        Box.addItem(Mark + Code + QStringLiteral("  ") + Title, Code);
+    }
+}
+
 // The word as the list shows it: the capitals A to Z in small letters, every other byte as it is.
 std::string ListedWord(std::string_view Typed) {
     std::string Word(Typed);
@@ -67,16 +89,27 @@ void TBuscaCodigo::SetDictionaryTip(const QString& Tip) {
 void TBuscaCodigo::ShowHistory() {
     const QString Typed = cbChave->currentText();
     cbChave->clear();
-    cbChave->addItems(History_.Searches());
-    // A search of this run never completes what is typed: Enter searches what the box shows.
+    cbChave->addItems(Searches_->Items());
+    AddCodeGroup(*cbChave, QStringLiteral("Favoritos"), QStringLiteral("\u2605 "),
+                 Favourites_->Items());
+    AddCodeGroup(*cbChave, QStringLiteral("Abertos recentemente"), QString(),
+                 OpenedCodes_->Items());
+    // A search of this list never completes what is typed: Enter searches what the box shows.
     cbChave->completer()->setModel(NothingToComplete_);
     cbChave->setCurrentIndex(-1);
     cbChave->setEditText(Typed);
 }
 
 void TBuscaCodigo::HistoryChosen(int Index) {
+    if (!(cbChave->model()->flags(cbChave->model()->index(Index, 0)) & Qt::ItemIsEnabled))
+        return;
     const QString Chosen = cbChave->itemText(Index);
+    const QVariant Code = cbChave->itemData(Index);
     cbChave->hidePopup();
+    if (Code.isValid()) {
+        ShowKeptCode(Code.toString());
+        return;
+    }
     cbChave->setEditText(Chosen);
     bProcuraClick();
 }

@@ -37,3 +37,10 @@ bool TZoom::Reset() {
     Step_ = kOwnSizeStep;
     return true;
 }
+
+bool TZoom::GoTo(int Step) {
+    if (Step < 0 || Step >= static_cast<int>(kFactors.size()) || Step == Step_)
+        return false;
+    Step_ = Step;
+    return true;
+}

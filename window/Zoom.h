@@ -7,6 +7,10 @@ class TZoom {
     TZoom();
 
     double Factor() const;
+    // The step, to be remembered, and a remembered step taken again; false for a step out of range
+    // (a settings file from elsewhere), which leaves the step as it was.
+    int Step() const { return Step_; }
+    bool GoTo(int Step);
 
     // One step larger or smaller; false at the largest or the smallest step, which stays.
     bool In();

@@ -97,14 +97,16 @@ class TestConveniences : public QObject, protected TWindowDriver {
                 Listed << Item->text() + QLatin1Char('|') + Item->shortcut().toString();
             return Listed;
         };
+        const QString Favourite = QStringLiteral("\u2605 Favorito\tCtrl+D|");
         const QStringList Code{QStringLiteral("Copiar c\u00F3digo|Ctrl+C"),
-                               QStringLiteral("Copiar c\u00F3digo e t\u00EDtulo|Ctrl+Shift+C")};
+                               QStringLiteral("Copiar c\u00F3digo e t\u00EDtulo|Ctrl+Shift+C"),
+                               Favourite};
         QCOMPARE(Lista()->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(Texts(Lista()), Code);
         QCOMPARE(Texts(Label3()), Code);
         QCOMPARE(Texts(Detalhe()),
                  (QStringList{QStringLiteral("Copiar entrada|"),
-                              QStringLiteral("Copiar sele\u00E7\u00E3o|Ctrl+C")}));
+                              QStringLiteral("Copiar sele\u00E7\u00E3o|Ctrl+C"), Favourite}));
 
         // Nothing chosen: nothing copied.
         Search(QStringLiteral("febre*"));
@@ -281,13 +283,30 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QVERIFY(cbChave()->hasFocus());
     }
 
-    void ATypedCharacterInTheListGoesToTheSearchBox() {
+    // Typing in the list starts a new query, as after Escape; a blank or Backspace edits the one
+    // searched. The keys after the first reach the search box, which has the focus then.
+    void TypingInTheListGoesToTheSearchBox_data() {
+        QTest::addColumn<int>("First");
+        QTest::addColumn<QString>("Then");
+        QTest::addColumn<QString>("Typed");
+        QTest::newRow("a letter") << int(Qt::Key_C) << "olera"
+                                  << "colera";
+        QTest::newRow("a blank") << int(Qt::Key_Space) << "tif"
+                                 << "febre tif";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "s"
+                                   << "febrs";
+    }
+
+    void TypingInTheListGoesToTheSearchBox() {
+        QFETCH(int, First);
+        QFETCH(QString, Then);
+        QFETCH(QString, Typed);
         Search(QStringLiteral("febre"));
         QVERIFY(Lista()->hasFocus());
-        QTest::keyClicks(Lista(), QStringLiteral(" tif"));
+        QTest::keyClick(Lista(), Qt::Key(First));
         QVERIFY(cbChave()->hasFocus());
-        QCOMPARE(cbChave()->currentText(), QStringLiteral("febre tif"));
-        QCOMPARE(ListedCount(), 2);
+        QTest::keyClicks(QApplication::focusWidget(), Then);
+        QCOMPARE(cbChave()->currentText(), Typed);
     }
 
     // Moving in a list just filled starts from its first line, as in any list.
