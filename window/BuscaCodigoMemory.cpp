@@ -70,6 +70,7 @@ void TBuscaCodigo::ApplySettings() {
     if (Settings_.RelevanceOrder && cbOrdem->isEnabled())
         cbOrdem->setCurrentIndex(1);
     aGuardaHistorico->setChecked(Settings_.KeepHistory);
+    ShowHistory();
 }
 
 void TBuscaCodigo::ShowAsRemembered() {

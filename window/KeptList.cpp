@@ -16,12 +16,12 @@ namespace {
 // died is taken over once it is older than this.
 constexpr int kLockWaitMs = 2000;
 
-// An item holds no control character: one line of the file each.
+// An item fits on one line of the file: no control character but the tab that divides its fields.
 bool Storable(const QString& Item) {
     if (Item.isEmpty())
         return false;
     for (const QChar Character : Item)
-        if (Character.category() == QChar::Other_Control)
+        if (Character.category() == QChar::Other_Control && Character != QLatin1Char('\t'))
             return false;
     return true;
 }
@@ -85,6 +85,7 @@ void TKeptList::Change(const std::function<void(QStringList&)>& Change) {
     Apply(Change);
     if (!Locked || !Loaded) {
         TellOnce(NotKept);
+        Kept_ = false;
         return;
     }
     Store();
@@ -117,4 +118,5 @@ void TKeptList::Store() {
             return;
     }
     TellOnce(File + QStringLiteral(" n\u00E3o p\u00F4de ser guardado: ") + Saved.errorString());
+    Kept_ = false;
 }

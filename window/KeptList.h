@@ -29,6 +29,8 @@ class TKeptList {
   private:
     QString Name_;
     int Limit_;
+    // False from the start for a clean start, and from the first write that failed: the list then
+    // lives in memory for the rest of the run.
     bool Kept_;
     QStringList Items_;
     // The file had unreadable lines when last read, and its copy is still to be made.
