@@ -35,7 +35,8 @@ struct TSpan {
 // nothing is coloured for it rather than a guess.
 //
 // A line is matched as it is, whatever part of the entry it shows: the words are coloured where
-// they stand, also in a part of the entry that the index leaves out (the exclusion section).
+// they stand, also in a part of the entry that the index leaves out (the exclusion section, and the
+// chapter, group and category segments of an entry imported from the public tables).
 class TMatchedWords {
   public:
     // Reads the words of Typed (Windows-1252, as the search takes it: NormaliseQuery, then its
