@@ -1,32 +1,13 @@
 #include "indexer/IndexVariants.h"
 
-#include "indexer/GenderRule.h"
 #include "indexer/ListFile.h"
-#include "indexer/PluralRule.h"
-#include "indexer/ReformRule.h"
+#include "search/PluralRule.h"
 
 #include <algorithm>
 #include <unordered_set>
 
 namespace {
-void AddOnce(std::vector<std::string>& Forms, std::string Form) {
-    if (!Form.empty() && std::find(Forms.begin(), Forms.end(), Form) == Forms.end())
-        Forms.push_back(std::move(Form));
-}
-
-// The word, its 2009 spelling, and the singulars of both: the forms by which a term's title words
-// match an entry's.
-std::vector<std::string> SpellingsOf(const std::string& Word) {
-    std::vector<std::string> Spellings = {Word};
-    AddOnce(Spellings, ReformedSpelling(Word));
-    const size_t Written = Spellings.size();
-    for (size_t i = 0; i < Written; ++i)
-        for (std::string& Singular : SingularsOf(Spellings[i]))
-            AddOnce(Spellings, std::move(Singular));
-    return Spellings;
-}
-
-const std::map<std::string, std::vector<std::string>> NoPartners;
+const TWordPartners NoPartners;
 
 // The words of an entry that stand in it only as parts of hyphenated words: a part does not name
 // what the word alone names ("renal" in "supra-renal", "infecciosas" in "não-infecciosas"), so it
@@ -65,12 +46,6 @@ bool IsPartOfAnother(const std::string& Word, const std::vector<std::string>& Wo
     });
 }
 
-std::string WithoutDots(const std::string& Word) {
-    std::string Dotless;
-    std::copy_if(Word.begin(), Word.end(), std::back_inserter(Dotless),
-                 [](char Byte) { return Byte != '.'; });
-    return Dotless;
-}
 } // namespace
 
 TIndexVariants StandardVariants() {
@@ -82,25 +57,6 @@ TIndexVariants StandardVariants() {
 
 TIndexVariants LiteralVariants() {
     return {false, {}, {}, {}};
-}
-
-std::vector<std::string>
-IndexedForms(const std::string& Word,
-             const std::map<std::string, std::vector<std::string>>& Partners) {
-    std::vector<std::string> Forms = SpellingsOf(Word);
-    const size_t Spellings = Forms.size();
-    for (size_t i = 0; i < Spellings; ++i)
-        AddOnce(Forms, OtherGender(Forms[i]));
-    if (Word.find('.') != std::string::npos)
-        AddOnce(Forms, WithoutDots(Word));
-    const size_t Own = Forms.size();
-    for (size_t i = 0; i < Own; ++i)
-        if (const auto Found = Partners.find(Forms[i]); Found != Partners.end())
-            for (const std::string& Partner : Found->second) {
-                AddOnce(Forms, Partner);
-                AddOnce(Forms, OtherGender(Partner));
-            }
-    return Forms;
 }
 
 TVariantIndexer::TVariantIndexer(const TIndexVariants& Variants)

@@ -3,6 +3,7 @@
 #include "indexer/EntryRanking.h"
 #include "indexer/Terms.h"
 #include "indexer/WordForms.h"
+#include "search/IndexedForms.h"
 
 #include <cstdint>
 #include <map>
@@ -29,14 +30,6 @@ TIndexVariants StandardVariants();
 
 // No variants: an entry is found by its words and code as written, and no code is frequent.
 TIndexVariants LiteralVariants();
-
-// The forms a word of an entry (in index form) is indexed by, the word itself first: its 2009
-// spelling and the singulars of both, the other gender of each of these, the code without its dot
-// ("E10.1" gives "E101"), and the words that Partners pairs with any of them with their other
-// gender. Each form once.
-std::vector<std::string>
-IndexedForms(const std::string& Word,
-             const std::map<std::string, std::vector<std::string>>& Partners);
 
 // Applies the variants to the entries of one data set, one after another, and counts the entries
 // each term marks. It keeps a reference to the Variants it was made with, which must outlive it.
@@ -72,7 +65,7 @@ class TVariantIndexer {
     void CountMark(size_t Term);
 
     const TIndexVariants& Variants_;
-    std::map<std::string, std::vector<std::string>> Partners_;
+    TWordPartners Partners_;
     // Every spelling of every target, with the term and the bit of that target.
     std::unordered_map<std::string, std::vector<TTargetBit>> Targets_;
     // Per term: the bits of all its targets, and the spellings of its excluded words.

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "search/TextWords.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A word in the form the search looks it up: accents folded as the search folds them, ASCII
-// letters in capitals.
-std::string IndexForm(std::string_view Word);
 
 // Appends the words a code is found by: the code as written and, when it is longer, its first three
 // bytes (its category), so that a double-click on a code finds its category.
 void AppendCodeWords(std::string_view Code, std::vector<std::string>& Words);
 
-// Appends the words of a text in index form. A word is a run of letters and digits: ASCII ones,
-// the bytes from 0xC0 on but × and ÷, and the ordinals ª and º. A run joined by "-" is a word
-// whole and each of its parts is one too. Every word counts, short ones included: a query is a
-// conjunction, so a word left out would make any query that holds it find nothing.
+// Appends the words of a text in index form (ForEachTextWord's): a run of letters and digits, and
+// a run of them joined by "-" whole and by each of its parts. Every word counts, short ones
+// included: a query is a conjunction, so a word left out would make any query that holds it find
+// nothing.
 void AppendTextWords(std::string_view Text, std::vector<std::string>& Words);
 
 // Appends the words of an inclusion segment: its text words with its brace marker removed.

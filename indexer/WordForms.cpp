@@ -31,9 +31,8 @@ const std::vector<TWordGroup>& BuiltInWordForms() {
     return Groups;
 }
 
-std::map<std::string, std::vector<std::string>>
-PartnersOfWords(const std::vector<TWordGroup>& Groups) {
-    std::map<std::string, std::vector<std::string>> Partners;
+TWordPartners PartnersOfWords(const std::vector<TWordGroup>& Groups) {
+    TWordPartners Partners;
     for (const TWordGroup& Group : Groups)
         for (const std::string& Word : Group.Words)
             for (const std::string& Other : Group.Words) {

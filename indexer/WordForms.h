@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/InOutError.h"
+#include "search/IndexedForms.h"
 
 #include <map>
 #include <string>
@@ -26,5 +27,4 @@ std::vector<TWordGroup> ParseWordForms(std::string_view Name, std::string_view U
 const std::vector<TWordGroup>& BuiltInWordForms();
 
 // For each word of the groups, the other words of every group it belongs to.
-std::map<std::string, std::vector<std::string>>
-PartnersOfWords(const std::vector<TWordGroup>& Groups);
+TWordPartners PartnersOfWords(const std::vector<TWordGroup>& Groups);

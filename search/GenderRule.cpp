@@ -1,4 +1,4 @@
-#include "indexer/GenderRule.h"
+#include "search/GenderRule.h"
 
 #include <algorithm>
 

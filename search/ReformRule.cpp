@@ -1,4 +1,4 @@
-#include "indexer/ReformRule.h"
+#include "search/ReformRule.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "indexer/PluralRule.h"
+#include "search/PluralRule.h"
 
 #include <algorithm>
 
