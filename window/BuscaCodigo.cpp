@@ -5,6 +5,7 @@
 #include "dataset/Windows1252.h"
 #include "window/Cp1252Text.h"
 #include "window/EntryTextEdit.h"
+#include "window/MatchHighlight.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
@@ -176,7 +177,8 @@ TResultListView* TBuscaCodigo::BuildResultList() {
     Lista->setUniformItemSizes(true);
     Linhas = new TResultListModel(Lista);
     Lista->setModel(Linhas);
-    Lista->setItemDelegate(new TResultListDelegate(*Linhas, Lista));
+    LinhasDelegate_ = new TResultListDelegate(*Linhas, Lista);
+    Lista->setItemDelegate(LinhasDelegate_);
     Ofertas = new TOfferBar(*Lista);
     Ofertas->SetChoiceHandler([this](const std::string& Query) { OfertaClick(Query); });
     return Lista;
@@ -289,6 +291,8 @@ void TBuscaCodigo::paintEvent(QPaintEvent* Event) {
 
 void TBuscaCodigo::FinishOpening() {
     RunGuarded(this, [this] { LoadWholeDictionary(State_.DataSet); });
+    // Made here rather than at the first search, which then answers at once.
+    WindowWordPartners();
 }
 
 void TBuscaCodigo::FormShow() {

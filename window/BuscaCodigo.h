@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/MatchedWords.h"
 #include "search/Search.h"
 #include "window/KeptList.h"
 #include "window/QtRichView.h"
@@ -22,6 +23,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QContextMenuEvent;
+class TResultListDelegate;
 class TResultListModel;
 class TResultListView;
 class QPushButton;
@@ -84,6 +86,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     TResultListView* Lista = nullptr;
     // The lines Lista shows.
     TResultListModel* Linhas = nullptr;
+    TResultListDelegate* LinhasDelegate_ = nullptr;
     QTextEdit* Detalhe = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -144,6 +147,8 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     bool NothingFound_ = false;
     // The text of the last search, which a change of order lists again.
     QString Searched_;
+    // The words of the last search, coloured in the list and the entry.
+    std::unique_ptr<TMatchedWords> Matched_;
     // The command line's data set, opened again at the next search after one of its files was
     // found rewritten by another build.
     std::vector<std::string> DataSetArguments_;

@@ -8,6 +8,7 @@
 #include "window/BraceFont.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
+#include "window/MatchHighlight.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/ResultListModel.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
+#include <QTextEdit>
 #include <QTimer>
 
 void TBuscaCodigo::bProcuraClick() {
@@ -27,6 +29,8 @@ void TBuscaCodigo::bProcuraClick() {
         if (!State_.DictionaryShown)
             ShowHistory();
         const std::string Typed = ToCp1252(Searched_);
+        Matched_ = std::make_unique<TMatchedWords>(Typed, WindowWordPartners());
+        LinhasDelegate_->SetMatched(Matched_.get());
         if (ReopenDataSet_)
             OpenTheDataSet();
         try {
@@ -128,6 +132,8 @@ void TBuscaCodigo::ListaClick() {
             ShowEntry(State_.DataSet.TxtFile,
                       State_.Result.ResultList.at(static_cast<size_t>(Index)), Shown.BlankPos,
                       *DetalheView_, State_.Flags, State_.BraceFont);
+            if (Matched_)
+                HighlightMatches(*Detalhe->document(), *Matched_);
         } catch (const DataSetError&) {
             ReopenDataSet_ = true;
             throw;

@@ -1,6 +1,11 @@
 #include "window/ResultListModel.h"
 
 #include "window/Cp1252Text.h"
+#include "window/MatchHighlight.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
 
 #include <QColor>
 #include <QFontMetrics>
@@ -87,4 +92,34 @@ QSize TResultListDelegate::sizeHint(const QStyleOptionViewItem& Option,
     const int Own = Option.fontMetrics.horizontalAdvance(Index.data().toString());
     Size.setWidth(Size.width() - Own + Lines_.WidestLine(Option.font));
     return Size;
+}
+
+void TResultListDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+                                const QModelIndex& Index) const {
+    if (Matched_ != nullptr && Index.row() < Lines_.rowCount())
+        PaintMatches(Painter, Option, Index);
+    QStyledItemDelegate::paint(Painter, Option, Index);
+}
+
+void TResultListDelegate::PaintMatches(QPainter* Painter, const QStyleOptionViewItem& Option,
+                                       const QModelIndex& Index) const {
+    const std::vector<TSpan> Spans = Matched_->In(Lines_.Line(Index.row()));
+    if (Spans.empty())
+        return;
+    // Where the style draws the text: the words' places are their advances from its start.
+    QStyleOptionViewItem Item = Option;
+    initStyleOption(&Item, Index);
+    const QWidget* View = Option.widget;
+    const QStyle* Style = View != nullptr ? View->style() : QApplication::style();
+    const QRect Text = Style->subElementRect(QStyle::SE_ItemViewItemText, &Item, View);
+    const int Left =
+        Text.left() + Style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, View) + 1;
+    const auto Advance = [&](size_t From, size_t To) {
+        return Item.fontMetrics.horizontalAdvance(
+            Item.text.mid(static_cast<qsizetype>(From), static_cast<qsizetype>(To - From)));
+    };
+    for (const TSpan& Span : Spans)
+        Painter->fillRect(QRect(Left + Advance(0, Span.Begin), Text.top(),
+                                Advance(Span.Begin, Span.End), Text.height()),
+                          kMatchedColour);
 }

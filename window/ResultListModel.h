@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/MatchedWords.h"
+
 #include <QAbstractListModel>
 #include <QFont>
 #include <QStyledItemDelegate>
@@ -48,16 +50,27 @@ class TResultListModel : public QAbstractListModel {
     mutable QFont WidestIn_;
 };
 
-// Draws the lines as the platform's list does; every row has one size (the list asks the first row
-// only), as wide as the widest line, so that the horizontal scroll reaches the end of the longest
-// title.
+// Draws the lines as the platform's list does, with the words through which each entry matched the
+// search coloured behind; every row has one size (the list asks the first row only), as wide as the
+// widest line, so that the horizontal scroll reaches the end of the longest title.
 class TResultListDelegate : public QStyledItemDelegate {
   public:
     TResultListDelegate(const TResultListModel& Lines, QObject* Parent)
         : QStyledItemDelegate(Parent), Lines_(Lines) {}
 
+    // The words of the search the list shows; nullptr colours nothing. Kept by its owner as long
+    // as the list shows its lines.
+    void SetMatched(const TMatchedWords* Matched) { Matched_ = Matched; }
+
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override;
 
   private:
     const TResultListModel& Lines_;
+    const TMatchedWords* Matched_ = nullptr;
+
+    // Behind the line, before the style draws it: a selected line's own background covers them.
+    void PaintMatches(QPainter* Painter, const QStyleOptionViewItem& Option,
+                      const QModelIndex& Index) const;
 };
