@@ -67,7 +67,13 @@ bool RunSearchOrRange(const TDataSet& DataSet, std::string_view Typed, TSearchRe
         if (Order == TOrder::Relevance && !HoldsRankingData(DataSet))
             throw DataSetError(NoRankingDataMessage(DataSet));
         TPostingList Found;
-        EvaluateQuery(DataSet, NormaliseQuery(Typed), Found);
+        try {
+            EvaluateQuery(DataSet, NormaliseQuery(Typed), Found);
+        } catch (...) {
+            // A search shows its start before its words are read: a failed read shows the same.
+            Display.SearchStarted();
+            throw;
+        }
         if (Found.empty()) {
             ListCodeRange(DataSet, *Range, Result, Display);
             return true;

@@ -25,7 +25,7 @@ void ListCodeRange(const TDataSet& DataSet, const TCodeRange& Range, TSearchResu
 // (ParseCodeRange) whose search finds nothing lists its range instead (ListCodeRange), in code
 // order whatever Order asks. The search of a range is evaluated quietly first, so that no count of
 // 0 is shown before the range's count. Gives whether the range was listed, in place of a search
-// that found nothing (no offers, no partial matches follow it). Raises what RunSearch raises,
-// before any step where RunSearch does, and what ListCodeRange raises.
+// that found nothing (no offers, no partial matches follow it). Raises what RunSearch raises, after
+// the steps that RunSearch shows before it, and what ListCodeRange raises.
 bool RunSearchOrRange(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                       TSearchDisplay& Display, TOrder Order = TOrder::Code);

@@ -264,6 +264,22 @@ TEST_F(RangeOrSearchTest, ARangeAsksTheRankingDataOfTheRelevanceOrderAsASearchDo
     EXPECT_TRUE(Log.Steps.empty());
 }
 
+// A read that fails shows the steps of a search that failed: its start, then the error.
+TEST_F(RangeOrSearchTest, AFailedReadShowsTheStepsOfAFailedSearch) {
+    WriteFile(Dir.Path("cid.inv"), "");
+    for (const char* Typed : {"A01 - A02", "xyzzy"}) {
+        StepLog Search;
+        TSearchResult Result;
+        const std::string Message =
+            ThrownMessage([&] { RunSearch(DataSet, Typed, Result, Search); });
+        EXPECT_NE(Message, "(nothing thrown)");
+        StepLog Log;
+        EXPECT_EQ(ThrownMessage([&] { RunSearchOrRange(DataSet, Typed, Result, Log); }), Message)
+            << Typed;
+        EXPECT_EQ(Log.Steps, Search.Steps) << Typed;
+    }
+}
+
 // The full classification, built once from the public tables when this machine has them.
 class FullClassificationRanges : public ::testing::Test {
   protected:
