@@ -4,6 +4,7 @@
 // that every ratio compares figures measured together.
 void RegisterQueryBenchmarks();
 void RegisterOffersBenchmarks();
+void RegisterRangeBenchmarks();
 void RegisterWorstQueryBenchmarks();
 void RegisterRankingBenchmarks();
 void RegisterDictionaryLoadBenchmarks();

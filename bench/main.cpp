@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("data set", FullDataSetOrigin());
     RegisterQueryBenchmarks();
     RegisterOffersBenchmarks();
+    RegisterRangeBenchmarks();
     RegisterWorstQueryBenchmarks();
     RegisterRankingBenchmarks();
     RegisterDictionaryLoadBenchmarks();

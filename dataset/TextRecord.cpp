@@ -20,6 +20,10 @@ std::string_view ReadRecordLine(const TRecordFile& TxtFile, int32_t Offset) {
 }
 
 int32_t PosSep(std::string_view Line) {
-    const size_t First = Line.find_first_of("|\\");
-    return First == std::string_view::npos ? kNoSeparator : static_cast<int32_t>(First) + 1;
+    // A plain loop: find_first_of looks each byte up in the set through a call, which made the
+    // heads of a long listing cost more than reading its records.
+    for (size_t i = 0; i < Line.size(); ++i)
+        if (Line[i] == '|' || Line[i] == '\\')
+            return static_cast<int32_t>(i) + 1;
+    return kNoSeparator;
 }

@@ -4,6 +4,7 @@
 #include "dataset/TextRecord.h"
 #include "dataset/Windows1252.h"
 #include "display/TerminalText.h"
+#include "search/CodeRangeListing.h"
 #include "search/PartialMatches.h"
 #include "search/QueryText.h"
 #include "search/ResultLine.h"
@@ -65,14 +66,20 @@ size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
             continue;
         }
         Found.clear();
+        bool RangeListed = false;
         if (!Query.empty()) {
             EvaluateQuery(DataSet, Query, Found);
-            if (Ranked)
+            const std::optional<TCodeRange> Range = ParseCodeRange(Typed);
+            if (Found.empty() && Range) {
+                Found = EntriesInCodeRange(DataSet, *Range);
+                RangeListed = true;
+            } else if (Ranked) {
                 RankResult(DataSet, Query, Found);
+            }
         }
         const std::string Prefix = Shown(Typed) + "\t" + std::to_string(Found.size()) + "\t";
         std::string Mark = "\n";
-        if (Found.empty() && Ranked && !Query.empty()) {
+        if (Found.empty() && Ranked && !Query.empty() && !RangeListed) {
             Found = FindPartialMatches(DataSet, Typed);
             Mark = "\tparcial\n";
         }

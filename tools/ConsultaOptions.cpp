@@ -14,6 +14,7 @@ const char* const kConsultaUsage =
     "maiúsculas não importam, e uma palavra terminada em \"*\" vale por todas as que começam com\n"
     "ela. Imprime \"Qtd: N\" e as linhas da lista de resultados. Quando nada acha, oferece na\n"
     "saída de erro até três pesquisas que acham algo (\"Você quis dizer: PESQUISA (N)\").\n"
+    "Uma faixa de códigos que nada acha, como J00-J06, lista as entradas da faixa.\n"
     "\n"
     "  --dic CAMINHO  o dicionário do conjunto de dados (padrão: cid10n4a.dic na pasta atual;\n"
     "                 o .txt e o .inv ficam ao lado dele)\n"

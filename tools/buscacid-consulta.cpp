@@ -7,6 +7,7 @@
 #include "display/EntryRendering.h"
 #include "display/MemoryRichView.h"
 #include "display/TerminalText.h"
+#include "search/CodeRangeListing.h"
 #include "search/Offers.h"
 #include "search/Search.h"
 #include "tools/BatchQueries.h"
@@ -123,10 +124,11 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
     for (const long long K : Options.Shown)
         Kept = std::max(Kept, K);
     TTerminalListing Listing(Out, Options.Raw, static_cast<size_t>(Kept));
-    RunSearch(DataSet, Options.Typed, Result, Listing, Options.Order);
+    const bool RangeListed =
+        RunSearchOrRange(DataSet, Options.Typed, Result, Listing, Options.Order);
     if (Listing.QueryWasEmpty)
         return kNothingFound;
-    if (Result.ResultCount == 0) {
+    if (Result.ResultCount == 0 && !RangeListed) {
         LoadWholeDictionary(DataSet);
         PrintOffers(DataSet, Options, Out);
         if (Options.Order == TOrder::Relevance)

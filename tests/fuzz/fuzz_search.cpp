@@ -1,8 +1,10 @@
-// Normalisation, search, relevance order, partial matches and offers of arbitrary query bytes on
-// the demo data set. An offer must find what it says it finds, and the relevance order must list
-// the entries that the code order lists.
+// Normalisation, search, relevance order, partial matches, code ranges and offers of arbitrary
+// query bytes on the demo data set. An offer must find what it says it finds, the relevance order
+// must list the entries that the code order lists, and a range is listed only for a search that
+// found nothing.
 
 #include "dataset/DataSetOpening.h"
+#include "search/CodeRangeListing.h"
 #include "search/Offers.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
@@ -17,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TSilentDisplay Display;
     TSearchResult Result;
     RunSearch(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Result, Display);
+    TSearchResult Listed;
+    if (RunSearchOrRange(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Listed, Display) &&
+        Result.ResultCount != 0)
+        __builtin_trap();
     TSearchResult Ranked;
     RunSearch(OpenedForTheProcess(BUSCACID_DEMO_DIC), Typed, Ranked, Display, TOrder::Relevance);
     std::sort(Ranked.ResultList.begin(), Ranked.ResultList.end());

@@ -90,6 +90,49 @@ TEST_F(ConsultaTest, OffersWhenNothingIsFound) {
     EXPECT_EQ(ConsultaDic({"xyzzy"}).Err, "");
 }
 
+// A code range that finds nothing lists its entries in place of "Qtd: 0" and the offers: one count,
+// the lines, --show of an entry of the range; a range without entries is a search that found
+// nothing, without offers.
+TEST_F(ConsultaTest, CodeRangeThatFindsNothingListsItsEntries) {
+    struct Case {
+        std::vector<std::string> Words;
+        int Status;
+        const char* Out;
+    };
+    const Case Cases[] = {
+        {{"a00-r99"},
+         0,
+         "Qtd: 2\n A01.0    Febre tif\xC3\xB3ide\n R50.9    Febre n\xC3\xA3o especificada\n"},
+        {{"--", "A01", "-", "A01.9"}, 0, "Qtd: 1\n A01.0    Febre tif\xC3\xB3ide\n"},
+        {{"--raw", "--show", "2", "A00-R99"},
+         0,
+         "Qtd: 2\n A01.0    Febre tif\xF3ide\n R50.9    Febre n\xE3o especificada\n"
+         "\nFebre n\xE3o especificada\n"},
+        {{"C00-C99"}, 1, "Qtd: 0\n"},
+        {{"--ofertas", "--ordem", "relevancia", "C00-C99"}, 1, "Qtd: 0\n"},
+    };
+    for (const Case& C : Cases) {
+        const TProgramRun Run = ConsultaDic(C.Words);
+        EXPECT_EQ(Run.ExitStatus, C.Status) << C.Words.back();
+        EXPECT_EQ(Run.Out, C.Out) << C.Words.back();
+        EXPECT_EQ(Run.Err, "") << C.Words.back();
+    }
+    const TProgramRun Outside = ConsultaDic({"--show", "3", "A00-R99"});
+    EXPECT_EQ(Outside.ExitStatus, 2);
+    EXPECT_EQ(Outside.Err,
+              "buscacid-consulta: N\xC3\xA3o h\xC3\xA1 entrada 3: a pesquisa achou 2.\n");
+
+    WriteFile(Dir.Path("pesquisas"), "a00-a99\nC00-C99\nR50.9-R50.9\n");
+    for (const char* Order : {"", "--ordem relevancia"}) {
+        const TProgramRun Batch = RunBatch(Dir.Path("cid10n4a.dic"), Dir.Path("pesquisas"), Order);
+        EXPECT_EQ(Batch.ExitStatus, 0) << Order;
+        EXPECT_EQ(Batch.Out, "a00-a99\t1\tA01.0\tFebre tif\xC3\xB3ide\n"
+                             "C00-C99\t0\t\t\n"
+                             "R50.9-R50.9\t1\tR50.9\tFebre n\xC3\xA3o especificada\n")
+            << Order;
+    }
+}
+
 // Output that cannot be written is an error, never a success with the output lost.
 TEST_F(ConsultaTest, FailedOutputIsAnError) {
     const std::string Consulta =

@@ -44,4 +44,25 @@ TEST(HostileDataSet, TheBatchAnswersAsTheSingleSearch) {
     }
 }
 
+// A range reads the list of every record and the records it names, as the search "*" does: on every
+// damaged data set it fails with the message of "*", or lists what it found, never crashes.
+TEST(HostileDataSet, ARangeFailsAsTheSearchOfEveryEntry) {
+    for (const THostileDataSet& Case : HostileDataSets()) {
+        TempDir Dir;
+        WriteHostileDataSet(Case, Dir);
+        const TProgramRun Every =
+            RunProgram({BUSCACID_CONSULTA, "--dic", Dir.Path("cid.dic"), "*"});
+        const TProgramRun Range =
+            RunProgram({BUSCACID_CONSULTA, "--dic", Dir.Path("cid.dic"), "A00-Z99"});
+        ASSERT_NE(Range.ExitStatus, -1) << Case.Name;
+        if (Range.ExitStatus == 2) {
+            EXPECT_EQ(Every.ExitStatus, 2) << Case.Name;
+            EXPECT_EQ(Range.Err, Every.Err) << Case.Name;
+            continue;
+        }
+        EXPECT_EQ(Range.Err, "") << Case.Name;
+        EXPECT_EQ(Range.Out.substr(0, 5), "Qtd: ") << Case.Name;
+    }
+}
+
 } // namespace
