@@ -114,7 +114,7 @@ void TBuscaCodigo::BuildLayout() {
     cbChave->setFocus();
     for (QObject* Watched : std::initializer_list<QObject*>{
              cbChave, cbChave->lineEdit(), cbChave->view(), cbChave->view()->viewport(), Lista,
-             Lista->viewport(), Detalhe->viewport(), bAtivaDicionario, Label3})
+             Lista->viewport(), Detalhe, Detalhe->viewport(), bAtivaDicionario, Label3})
         Watched->installEventFilter(this);
     BuildCopyActions();
     BuildMemoryActions();
@@ -212,6 +212,8 @@ QTextEdit* TBuscaCodigo::BuildEntryView() {
     Detalhe->setTabChangesFocus(true);
     Detalhe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Detalhe->setLineWrapMode(QTextEdit::WidgetWidth);
+    // The pointer shows the links of the entry's lines as the mouse passes over them.
+    Detalhe->viewport()->setMouseTracking(true);
     DetalheView_ = std::make_unique<QtRichView>(*Detalhe);
     DetalheGesture_ = new TSelectionGesture(*Detalhe, [this] { DetalheSelectionChange(); });
     DetalheView_->SetSelectionHandler([this] { DetalheGesture_->SelectionMoved(); });

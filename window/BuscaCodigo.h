@@ -21,6 +21,7 @@ class QComboBox;
 class QAbstractItemModel;
 class QFrame;
 class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QContextMenuEvent;
 class TResultListDelegate;
@@ -123,6 +124,11 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void bAtivaDicionarioClick();
     void DetalheSelectionChange();
     void Label3DblClick();
+    // A link of the entry's chapter, group or category line, followed: its range listed.
+    void FollowRangeLink(const QString& Query);
+    // The pointer over a link is a hand; a click on one follows it.
+    void EntryMouseMoved(const QMouseEvent& Mouse);
+    void EntryMouseReleased(const QMouseEvent& Mouse);
     void cbChaveKeyPress();
     void OfertaClick(const std::string& Query);
     // The order chosen: the list shown is listed again in it.

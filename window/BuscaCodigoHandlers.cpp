@@ -4,10 +4,12 @@
 #include "dataset/InOutError.h"
 #include "display/EntryDisplay.h"
 #include "display/EntryRendering.h"
+#include "search/CodeRangeListing.h"
 #include "search/Offers.h"
 #include "window/BraceFont.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
+#include "window/EntryLinks.h"
 #include "window/MatchHighlight.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
@@ -34,8 +36,9 @@ void TBuscaCodigo::bProcuraClick() {
         if (ReopenDataSet_)
             OpenTheDataSet();
         try {
-            RunSearch(State_.DataSet, Typed, State_.Result, *this, State_.Order);
-            if (NothingFound_) {
+            const bool RangeListed =
+                RunSearchOrRange(State_.DataSet, Typed, State_.Result, *this, State_.Order);
+            if (NothingFound_ && !RangeListed) {
                 LoadWholeDictionary(State_.DataSet);
                 Ofertas->Show(FindOffers(State_.DataSet, Typed));
                 if (State_.Order == TOrder::Relevance)
@@ -132,6 +135,7 @@ void TBuscaCodigo::ListaClick() {
             ShowEntry(State_.DataSet.TxtFile,
                       State_.Result.ResultList.at(static_cast<size_t>(Index)), Shown.BlankPos,
                       *DetalheView_, State_.Flags, State_.BraceFont);
+            MarkRangeLinks(*Detalhe->document(), Detalhe->palette().color(QPalette::Link));
             if (Matched_)
                 HighlightMatches(*Detalhe->document(), *Matched_);
         } catch (const DataSetError&) {
@@ -149,6 +153,11 @@ void TBuscaCodigo::DetalheSelectionChange() {
     const std::u32string Selected = DetalheView_->SelectedText();
     cbChave->setEditText(
         QString::fromUcs4(Selected.data(), static_cast<qsizetype>(Selected.size())));
+    bProcuraClick();
+}
+
+void TBuscaCodigo::FollowRangeLink(const QString& Query) {
+    cbChave->setEditText(Query);
     bProcuraClick();
 }
 

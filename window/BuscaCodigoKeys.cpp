@@ -2,6 +2,7 @@
 // zoom of the list and the entry view.
 
 #include "window/BuscaCodigo.h"
+#include "window/EntryLinks.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
 
@@ -170,10 +171,16 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
                 HistoryChosen(Chosen.row());
             return true;
         }
+        if (Watched == Detalhe->viewport())
+            EntryMouseReleased(static_cast<const QMouseEvent&>(*Event));
         break;
     case QEvent::ContextMenu:
         if (Watched == cbChave->lineEdit())
             return SearchBoxMenuAsked(static_cast<const QContextMenuEvent&>(*Event));
+        break;
+    case QEvent::MouseMove:
+        if (Watched == Detalhe->viewport())
+            EntryMouseMoved(static_cast<const QMouseEvent&>(*Event));
         break;
     case QEvent::MouseButtonDblClick:
         if (Watched == Label3) {
@@ -196,6 +203,12 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
         if ((Watched == cbChave || Watched == cbChave->lineEdit() || Watched == cbChave->view()) &&
             SearchBoxKeyPressed(Watched, Key))
             return true;
+        if (Watched == Detalhe && IsEnter(Key)) {
+            const QString Link = RangeLinkAtCaret(*Detalhe);
+            if (!Link.isEmpty())
+                FollowRangeLink(Link);
+            return true;
+        }
         if (Watched == bAtivaDicionario && IsEnter(Key)) {
             bAtivaDicionario->click();
             return true;
@@ -206,4 +219,19 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
         break;
     }
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TBuscaCodigo::EntryMouseMoved(const QMouseEvent& Mouse) {
+    const bool OverLink = !Detalhe->anchorAt(Mouse.position().toPoint()).isEmpty();
+    Detalhe->viewport()->setCursor(OverLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+void TBuscaCodigo::EntryMouseReleased(const QMouseEvent& Mouse) {
+    // A click, not the end of a selection: a drag over a link selects its text.
+    if (Mouse.button() != Qt::LeftButton || Mouse.modifiers() != Qt::NoModifier ||
+        Detalhe->textCursor().hasSelection())
+        return;
+    const QString Link = Detalhe->anchorAt(Mouse.position().toPoint());
+    if (!Link.isEmpty())
+        FollowRangeLink(Link);
 }
