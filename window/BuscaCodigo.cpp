@@ -3,6 +3,7 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
+#include "window/AccessibleNames.h"
 #include "window/Cp1252Text.h"
 #include "window/EntryTextEdit.h"
 #include "window/MessageBoxes.h"
@@ -71,6 +72,7 @@ QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, c
 
 TBuscaCodigo::TBuscaCodigo(const QStringList& Arguments, QWidget* Parent) : QMainWindow(Parent) {
     BuildLayout();
+    NameControls(*this);
     FormCreate(Arguments);
 }
 

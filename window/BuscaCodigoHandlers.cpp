@@ -5,6 +5,7 @@
 #include "display/EntryDisplay.h"
 #include "display/EntryRendering.h"
 #include "search/Offers.h"
+#include "window/Announcements.h"
 #include "window/BraceFont.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
@@ -32,6 +33,7 @@ void TBuscaCodigo::bProcuraClick() {
             if (NothingFound_) {
                 LoadWholeDictionary(State_.DataSet);
                 Ofertas->Show(FindOffers(State_.DataSet, Typed));
+                AnnounceOffers(*Ofertas);
                 if (State_.Order == TOrder::Relevance)
                     ListPartialMatches(State_.DataSet, Typed, State_.Result, *this);
                 KeepOffersClear();
@@ -79,6 +81,7 @@ void TBuscaCodigo::SearchStarted() {
     Label4->repaint();
     Label3->clear();
     Label3->repaint();
+    AnnounceSearch(*this);
 }
 
 void TBuscaCodigo::QueryEmpty() {
@@ -89,6 +92,7 @@ void TBuscaCodigo::QueryEmpty() {
 void TBuscaCodigo::ResultCounted(int32_t Count) {
     NothingFound_ = Count == 0;
     Label4->setText(QString::number(Count));
+    AnnounceCount(*this, Count);
 }
 
 void TBuscaCodigo::LineListed(const std::string& Line) {
@@ -117,6 +121,7 @@ void TBuscaCodigo::ListaClick() {
         Label3->setText(FromCp1252(Shown.Code));
         Label3->adjustSize();
         Label3->repaint();
+        AnnounceEntry(*this, FromCp1252(Linhas->Line(Index)));
         if (State_.BraceFont.empty())
             State_.BraceFont = BraceFontName();
         try {
