@@ -1,6 +1,7 @@
 #include "window/AccessibleNames.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -57,10 +58,14 @@ void NameControls(QWidget& Window) {
         if (auto* Found = Window.findChild<QWidget*>(QString::fromLatin1(Control.ObjectName)))
             Describe(*Found, Control.Name, Control.Description);
     }
-    if (auto* SearchBox = Window.findChild<QComboBox*>(QStringLiteral("cbChave"));
-        SearchBox && SearchBox->lineEdit()) {
-        Describe(*SearchBox->lineEdit(), SearchBox->accessibleName(),
-                 SearchBox->accessibleDescription());
+    if (auto* SearchBox = Window.findChild<QComboBox*>(QStringLiteral("cbChave"))) {
+        if (SearchBox->lineEdit())
+            Describe(*SearchBox->lineEdit(), SearchBox->accessibleName(),
+                     SearchBox->accessibleDescription());
+        // On the accessibility bus a combo box is named by the text it holds, so its caption is
+        // given as the label of it, as the order's is.
+        if (auto* Caption = Window.findChild<QLabel*>(QStringLiteral("Label2")))
+            Caption->setBuddy(SearchBox);
     }
     for (int i = 1; auto* Link = Window.findChild<QWidget*>(QStringLiteral("Oferta%1").arg(i)); ++i)
         Link->setAccessibleDescription(kOfferDescription);
