@@ -20,7 +20,7 @@ class TAnnouncer : public QWidget {
     TAnnouncer() {
         setObjectName(kAnnouncerName);
         setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
         Flush_.setSingleShot(true);
         Flush_.setInterval(0);
         QObject::connect(&Flush_, &QTimer::timeout, this, &TAnnouncer::Say);
@@ -41,7 +41,6 @@ class TAnnouncer : public QWidget {
         hide();
         setAccessibleName(Pending_.join(QLatin1Char(' ')));
         Pending_.clear();
-        setGeometry(0, 0, 0, 0);
         show();
     }
 };
@@ -54,10 +53,12 @@ QAccessibleInterface* AnnouncerInterface(const QString&, QObject* Object) {
 
 // The window's notification, made at the first announcement.
 TAnnouncer& AnnouncerOf(QWidget& Window) {
-    if (auto* Announcer = Window.findChild<TAnnouncer*>(kAnnouncerName, Qt::FindDirectChildrenOnly))
+    // The announcer has no meta-object of its own, so it is recognised by its type.
+    if (auto* Announcer = dynamic_cast<TAnnouncer*>(
+            Window.findChild<QWidget*>(kAnnouncerName, Qt::FindDirectChildrenOnly)))
         return *Announcer;
-    static const bool FactoryInstalled = (QAccessible::installFactory(AnnouncerInterface), true);
-    (void)FactoryInstalled;
+    [[maybe_unused]] static const bool FactoryInstalled =
+        (QAccessible::installFactory(AnnouncerInterface), true);
     // Made whole before it joins the window, where its accessible interface is first asked for:
     // the factory recognises only a finished announcer.
     auto* Announcer = new TAnnouncer;
