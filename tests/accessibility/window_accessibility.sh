@@ -16,6 +16,10 @@ if ((${#missing[@]})); then
   [ "${CI:-}" = true ] && exit 1
   exit 77
 fi
+# Under AddressSanitizer: the X keyboard library that the window's X platform loads copies with
+# strndup a counted string that has no terminating NUL, which is legal but which the strict string
+# checks report.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 # The accessibility bus of a desktop that this runs on is not the one to read.
 unset AT_SPI_BUS_ADDRESS
 exec dbus-run-session -- "$python" "$(dirname "$0")/AccessibilityTest.py" "$@"
