@@ -16,6 +16,9 @@ packages=(
   qt6-base-dev
   # "Arial" is served by Liberation Sans; DejaVu Sans draws the brace pieces that join across rows.
   fonts-liberation fonts-dejavu-core
+  # The window read through the accessibility bus: an X server, a private session bus, the AT-SPI
+  # bus and its client library for Python.
+  xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   "$@"
 )
 

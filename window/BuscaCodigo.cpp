@@ -3,6 +3,7 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
+#include "window/AccessibleNames.h"
 #include "window/Cp1252Text.h"
 #include "window/EntryTextEdit.h"
 #include "window/MatchHighlight.h"
@@ -81,6 +82,7 @@ TBuscaCodigo::TBuscaCodigo(const QStringList& Arguments, QWidget* Parent) : QMai
         Settings_ = ReadWindowSettings();
     OpenKeptLists();
     BuildLayout();
+    NameControls(*this);
     FormCreate(DataSetNamed);
     ApplySettings();
 }

@@ -6,6 +6,7 @@
 #include "display/EntryRendering.h"
 #include "search/CodeRangeListing.h"
 #include "search/Offers.h"
+#include "window/Announcements.h"
 #include "window/BraceFont.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
@@ -41,6 +42,7 @@ void TBuscaCodigo::bProcuraClick() {
             if (NothingFound_ && !RangeListed) {
                 LoadWholeDictionary(State_.DataSet);
                 Ofertas->Show(FindOffers(State_.DataSet, Typed));
+                AnnounceOffers(*Ofertas);
                 if (State_.Order == TOrder::Relevance)
                     ListPartialMatches(State_.DataSet, Typed, State_.Result, *this);
                 KeepOffersClear();
@@ -91,6 +93,7 @@ void TBuscaCodigo::SearchStarted() {
     Label4->repaint();
     Label3->clear();
     Label3->repaint();
+    AnnounceSearch(*this);
 }
 
 void TBuscaCodigo::QueryEmpty() {
@@ -101,6 +104,7 @@ void TBuscaCodigo::QueryEmpty() {
 void TBuscaCodigo::ResultCounted(int32_t Count) {
     NothingFound_ = Count == 0;
     Label4->setText(QString::number(Count));
+    AnnounceCount(*this, Count);
 }
 
 void TBuscaCodigo::LineListed(const std::string& Line) {
@@ -129,6 +133,7 @@ void TBuscaCodigo::ListaClick() {
         Label3->setText(FromCp1252(Shown.Code));
         Label3->adjustSize();
         Label3->repaint();
+        AnnounceEntry(*this, FromCp1252(Linhas->Line(Index)));
         if (State_.BraceFont.empty())
             State_.BraceFont = BraceFontName();
         try {
