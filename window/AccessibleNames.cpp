@@ -17,8 +17,8 @@ const TAccessibleText kControls[] = {
     {"cbChave", QStringLiteral("Pesquisar"),
      QStringLiteral(
          "Palavras ou c\u00F3digo a procurar. Enter pesquisa; seta para baixo vai \u00E0 "
-         "lista de resultados; Alt+Seta para baixo abre as pesquisas anteriores. "
-         "Escape, Ctrl+L ou F3 voltam aqui.")},
+         "lista de resultados; Alt+Seta para baixo abre as pesquisas anteriores, os "
+         "favoritos e as entradas abertas. Escape, Ctrl+L ou F3 voltam aqui.")},
     {"bProcura", QStringLiteral("Procurar"),
      QStringLiteral("Procura as entradas que t\u00EAm todas as palavras digitadas (Alt+P).")},
     {"bAtivaDicionario", QStringLiteral("Dicion\u00E1rio"),
@@ -28,15 +28,20 @@ const TAccessibleText kControls[] = {
     {"Lista", QStringLiteral("Lista de resultados"),
      QStringLiteral("As entradas achadas, c\u00F3digo e t\u00EDtulo. As setas escolhem a entrada "
                     "mostrada abaixo; Ctrl+C copia o c\u00F3digo, Ctrl+Shift+C o c\u00F3digo e o "
-                    "t\u00EDtulo; uma letra continua a pesquisa.")},
+                    "t\u00EDtulo; Ctrl+D marca a entrada como favorita; uma letra come\u00E7a "
+                    "outra pesquisa.")},
     {"Label4", QStringLiteral("Quantidade de entradas"),
      QStringLiteral("Quantas entradas a \u00FAltima pesquisa achou.")},
     {"Label3", QStringLiteral("C\u00F3digo da entrada"),
      QStringLiteral("C\u00F3digo da entrada mostrada. Duplo clique pesquisa a sua categoria; "
                     "Ctrl+C copia o c\u00F3digo.")},
     {"Detalhe", QStringLiteral("Descri\u00E7\u00E3o da entrada"),
-     QStringLiteral("O texto da entrada escolhida. Selecionar texto pesquisa por ele; com Ctrl, "
-                    "seleciona sem pesquisar; Ctrl+C copia a sele\u00E7\u00E3o.")},
+     QStringLiteral(
+         "O texto da entrada escolhida. Selecionar texto pesquisa por ele; com Ctrl, "
+         "seleciona sem pesquisar; Ctrl+C copia a sele\u00E7\u00E3o. Enter sobre a "
+         "faixa de c\u00F3digos de um cap\u00EDtulo, grupo ou categoria lista a faixa.")},
+    {"Divisao", QStringLiteral("Divis\u00E3o entre a lista e a descri\u00E7\u00E3o"),
+     QStringLiteral("Arraste para mudar a altura da lista de resultados.")},
     {"Ofertas", QStringLiteral("Sugest\u00F5es"),
      QStringLiteral("Pesquisas que acham entradas, quando a pesquisa digitada n\u00E3o acha "
                     "nenhuma.")},

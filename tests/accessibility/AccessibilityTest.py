@@ -246,7 +246,8 @@ def main():
     bus = Bus()
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    buscacid = subprocess.Popen([buscacid_path, data_set], env=environment)
+    # Clean: the user's settings and lists are neither read nor written.
+    buscacid = subprocess.Popen([buscacid_path, "--sem-config", data_set], env=environment)
     try:
         run(bus, buscacid, consulta_program, data_set)
     except Failure as failure:
