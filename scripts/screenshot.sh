@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Remakes docs/screenshot.png, docs/offers.png and docs/relevance.png: the real window under Xvfb,
-# on the demo data set, showing an entry with braces and an exclusion section, the offers of a
-# search that found nothing, and the relevance order's partial matches of a chart phrase. Installs Xvfb, xdotool, xdpyinfo and ImageMagick when missing.
+# Remakes docs/screenshot.png, docs/offers.png, docs/relevance.png and docs/browsing.png: the real
+# window under Xvfb, on the demo data set, started clean (--sem-config), showing an entry with
+# braces and an exclusion section, the offers of a search that found nothing, the relevance order's
+# partial matches of a chart phrase, and a list made taller with the matched words coloured. Installs Xvfb, xdotool, xdpyinfo and ImageMagick when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xvfb xdotool x11-utils imagemagick
@@ -68,7 +69,7 @@ window_shown() {
 # Opens the window on the demo data set with the keyboard focus in it, types Query and presses
 # Return.
 open_and_search() {
-  "$build_dir/window/buscacid" "$build_dir/demo/cid10n4a.dic" &
+  "$build_dir/window/buscacid" --sem-config "$build_dir/demo/cid10n4a.dic" &
   window=$!
   trap 'kill "$window" "$xvfb" 2>/dev/null || true' EXIT
   wait_for 30 "buscacid showed no window" window_shown
@@ -99,4 +100,14 @@ xdotool key alt+o
 press Down
 press Down
 import -window root docs/relevance.png
-echo "docs/screenshot.png docs/offers.png docs/relevance.png"
+kill "$window"
+wait "$window" 2>/dev/null || true
+
+# The line between the list and "Descrição:" dragged down, then an entry chosen: the words of the
+# search and their other forms coloured in the list and in the entry.
+open_and_search "infeccao aguda"
+xdotool mousemove 400 167 mousedown 1 mousemove 400 250 mousemove 400 330 mouseup 1
+press Down
+press Down
+import -window root docs/browsing.png
+echo "docs/screenshot.png docs/offers.png docs/relevance.png docs/browsing.png"
