@@ -2,6 +2,7 @@
 
 #include "dataset/Windows1252.h"
 #include "display/EntryRendering.h"
+#include "display/TextFont.h"
 
 namespace {
 constexpr std::u32string_view kNote = U"Nota:";
@@ -63,6 +64,6 @@ void TrocaChar(RichView& View, const TDisplayFlags& Flags, const std::string& Br
     if (Flags.HasLeftBraces)
         for (const TGlyphRow& Row : kLeftBraceRows)
             ReplacePlaceholders(View, Row, BraceFont);
-    View.SetSelectionFont("Arial");
+    View.SetSelectionFont(kTextFontName);
     ScrollToStart(View);
 }

@@ -15,6 +15,6 @@ void BoldNota(RichView& View);
 // Turns the brace placeholders of a rendered entry into brace pieces in BraceFont, row by row: the
 // right brace's top, extension and bottom, then, only for an entry with "@1@", the left brace's top
 // and bottom. Each search resumes after the last piece found and covers 2000 characters. Ends with
-// "Arial" for the insertion point and an empty selection at position 0. Does nothing at all, not
-// even take the focus, for an entry without markers.
+// the text font (TextFont.h) for the insertion point and an empty selection at position 0. Does
+// nothing at all, not even take the focus, for an entry without markers.
 void TrocaChar(RichView& View, const TDisplayFlags& Flags, const std::string& BraceFont);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/RichView.h"
+#include "display/TextFont.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 struct TCharFormat {
     TTextStyle Style;
     int Size = 9;
-    std::string Font = "Arial";
+    std::string Font = kTextFontName;
 
     bool operator==(const TCharFormat&) const = default;
 };

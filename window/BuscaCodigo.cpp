@@ -3,28 +3,26 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
+#include "display/RichView.h"
+#include "display/TextFont.h"
 #include "window/AccessibleNames.h"
+#include "window/Controls.h"
 #include "window/Cp1252Text.h"
-#include "window/EntryTextEdit.h"
+#include "window/EntryPane.h"
 #include "window/MatchHighlight.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/Pictures.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
-#include "window/SelectionGesture.h"
+#include "window/SearchBox.h"
 #include "window/UserFiles.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStringListModel>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,42 +35,6 @@ constexpr int kTabStopsInPoints[] = {150, 300, 450, 600};
 constexpr int kMinimumWidth = 760;
 // Thin, so that the entry lies about where it lay before the list could be made taller.
 constexpr int kSplitHandle = 4;
-
-template <typename Control> Control* Named(Control* Widget, const char* Name) {
-    Widget->setObjectName(QString::fromLatin1(Name));
-    return Widget;
-}
-
-QFrame* Panel(const char* Name, int Height) {
-    auto* Frame = Named(new QFrame, Name);
-    Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Frame->setFixedHeight(Height);
-    return Frame;
-}
-
-QLabel* Label(QWidget* Parent, const char* Name, const QString& Text, QRect Place) {
-    auto* Caption = Named(new QLabel(Text, Parent), Name);
-    Caption->setGeometry(Place);
-    return Caption;
-}
-
-QToolButton* SpeedButton(QWidget* Parent, const char* Name, const QIcon& Picture, QRect Place) {
-    auto* Button = Named(new QToolButton(Parent), Name);
-    Button->setIcon(Picture);
-    Button->setAutoRaise(true);
-    Button->setFocusPolicy(Qt::NoFocus);
-    Button->setGeometry(Place);
-    return Button;
-}
-
-QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, const QIcon& Picture,
-                       QRect Place) {
-    auto* Button = Named(new QPushButton(Picture, Text, Parent), Name);
-    // Enter on a button that has the focus clicks it, as users of desktop dialogs expect.
-    Button->setAutoDefault(true);
-    Button->setGeometry(Place);
-    return Button;
-}
 } // namespace
 
 TBuscaCodigo::TBuscaCodigo(const QStringList& Arguments, QWidget* Parent) : QMainWindow(Parent) {
@@ -92,7 +54,7 @@ TBuscaCodigo::~TBuscaCodigo() = default;
 void TBuscaCodigo::BuildLayout() {
     setObjectName(QStringLiteral("BuscaCodigo"));
     setWindowTitle(kCaption);
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(QFont(QString::fromLatin1(kTextFontName), 8));
     resize(808, 575);
     setMinimumWidth(kMinimumWidth);
 
@@ -102,7 +64,8 @@ void TBuscaCodigo::BuildLayout() {
     Column->setSpacing(0);
     setCentralWidget(Client);
     Column->addWidget(BuildSearchPanel());
-    Divisao = Named(new QSplitter(Qt::Vertical), "Divisao");
+    Divisao = new QSplitter(Qt::Vertical);
+    Divisao->setObjectName(QStringLiteral("Divisao"));
     Divisao->setChildrenCollapsible(false);
     Divisao->setHandleWidth(kSplitHandle);
     Divisao->addWidget(BuildResultList());
@@ -114,9 +77,8 @@ void TBuscaCodigo::BuildLayout() {
 
     SetTabOrder();
     cbChave->setFocus();
-    for (QObject* Watched : std::initializer_list<QObject*>{
-             cbChave, cbChave->lineEdit(), cbChave->view(), cbChave->view()->viewport(), Lista,
-             Lista->viewport(), Detalhe, Detalhe->viewport(), bAtivaDicionario, Label3})
+    for (QObject* Watched :
+         std::initializer_list<QObject*>{Lista, Lista->viewport(), bAtivaDicionario})
         Watched->installEventFilter(this);
     BuildCopyActions();
     BuildMemoryActions();
@@ -125,7 +87,7 @@ void TBuscaCodigo::BuildLayout() {
     connect(bProcura, &QPushButton::clicked, this, &TBuscaCodigo::bProcuraClick);
     connect(bOK, &QPushButton::clicked, this, &QWidget::close);
     connect(bAtivaDicionario, &QToolButton::clicked, this, &TBuscaCodigo::bAtivaDicionarioClick);
-    connect(cbOrdem, &QComboBox::currentIndexChanged, this, &TBuscaCodigo::cbOrdemChange);
+    connect(cbOrdem, &QComboBox::currentIndexChanged, this, &TBuscaCodigo::OrderChosen);
     connect(Lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TBuscaCodigo::ListaClick);
 }
@@ -135,34 +97,26 @@ QFrame* TBuscaCodigo::BuildSearchPanel() {
     Label2 = Label(Panel1, "Label2", QStringLiteral("Pesquisar:"), {6, 8, 51, 14});
     Label1 = Label(Panel1, "Label1", QStringLiteral("Qtd:"), {6, 24, 20, 14});
     Label4 = Label(Panel1, "Label4", QString(), {34, 24, 36, 14});
-    cbChave = Named(new QComboBox(Panel1), "cbChave");
-    cbChave->setEditable(true);
-    cbChave->setInsertPolicy(QComboBox::NoInsert);
-    cbChave->setMaxVisibleItems(16);
-    // Every row of the list has one height: the dictionary's tens of thousands of words then open
-    // without the list measuring each of them.
-    if (auto* Rows = qobject_cast<QListView*>(cbChave->view()))
-        Rows->setUniformItemSizes(true);
+    cbChave = new TSearchBox(Panel1);
     cbChave->setGeometry(76, 8, 298, 22);
-    NothingToComplete_ = new QStringListModel(this);
-    cbChave->completer()->setModel(NothingToComplete_);
+    cbChave->SetSearchHandler([this] { cbChaveKeyPress(); });
+    cbChave->SetCodeHandler([this](const QString& Code) { ShowKeptCode(Code); });
+    cbChave->SetLeaveHandler([this] { FocusFirstLine(); });
     bProcura = BitButton(Panel1, "bProcura", QStringLiteral("&Procurar"), SearchPicture(),
                          {387, 8, 79, 23});
-    // Drawn once: the book button and the picture it keeps for later share it.
-    const QIcon ClosedBook = ClosedBookPicture();
-    bAtivaDicionario = SpeedButton(Panel1, "bAtivaDicionario", ClosedBook, {483, 8, 25, 25});
+    // Drawn once, and shown again at each change of the dictionary mode.
+    ClosedBook_ = ClosedBookPicture();
+    OpenBook_ = OpenBookPicture();
+    bAtivaDicionario = SpeedButton(Panel1, "bAtivaDicionario", ClosedBook_, {483, 8, 25, 25});
     bAtivaDicionario->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     // Reached by Tab; a click leaves the focus in the search box, whose list it opens.
     bAtivaDicionario->setFocusPolicy(Qt::TabFocus);
     SetDictionaryTip(QStringLiteral("Abrir dicion\u00E1rio"));
     bOK = BitButton(Panel1, "bOK", QStringLiteral("&Sair"), ClosePicture(), {528, 8, 78, 23});
-    SalvaGlyph1 = SpeedButton(Panel1, "SalvaGlyph1", ClosedBook, {627, 8, 25, 25});
-    SalvaGlyph2 = SpeedButton(Panel1, "SalvaGlyph2", OpenBookPicture(), {651, 8, 25, 25});
-    SalvaGlyph1->hide();
-    SalvaGlyph2->hide();
     // In the panel's free space, right of the buttons: the order of the list.
     LabelOrdem = Label(Panel1, "LabelOrdem", QStringLiteral("&Ordem:"), {622, 12, 36, 14});
-    cbOrdem = Named(new QComboBox(Panel1), "cbOrdem");
+    cbOrdem = new QComboBox(Panel1);
+    cbOrdem->setObjectName(QStringLiteral("cbOrdem"));
     cbOrdem->addItem(QStringLiteral("c\u00F3digo"));
     cbOrdem->addItem(QStringLiteral("relev\u00E2ncia"));
     cbOrdem->setGeometry(660, 8, 90, 22);
@@ -172,8 +126,9 @@ QFrame* TBuscaCodigo::BuildSearchPanel() {
 }
 
 TResultListView* TBuscaCodigo::BuildResultList() {
-    Lista = Named(new TResultListView, "Lista");
-    Lista->setFont(QFont(QStringLiteral("Arial"), 9));
+    Lista = new TResultListView;
+    Lista->setObjectName(QStringLiteral("Lista"));
+    Lista->setFont(QFont(QString::fromLatin1(kTextFontName), 9));
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has one size: a listing of every entry is laid out at once.
     Lista->setUniformItemSizes(true);
@@ -182,44 +137,17 @@ TResultListView* TBuscaCodigo::BuildResultList() {
     LinhasDelegate_ = new TResultListDelegate(*Linhas, Lista);
     Lista->setItemDelegate(LinhasDelegate_);
     Ofertas = new TOfferBar(*Lista);
-    Ofertas->SetChoiceHandler([this](const std::string& Query) { OfertaClick(Query); });
+    Ofertas->SetChoiceHandler([this](const std::string& Query) { OfferChosen(Query); });
     return Lista;
 }
 
-QWidget* TBuscaCodigo::BuildEntryPane() {
-    auto* Pane = new QWidget;
-    auto* Column = new QVBoxLayout(Pane);
-    Column->setContentsMargins(0, 0, 0, 0);
-    Column->setSpacing(0);
-    Column->addWidget(BuildCodePanel());
-    Column->addWidget(BuildEntryView(), 1);
-    return Pane;
-}
-
-QFrame* TBuscaCodigo::BuildCodePanel() {
-    Panel2 = Panel("Panel2", 22);
-    Label5 = Label(Panel2, "Label5", QStringLiteral("Descri\u00E7\u00E3o:"), {6, 4, 52, 14});
-    Label3 = Label(Panel2, "Label3", QString(), {70, 4, 4, 18});
-    QFont CodeFont(QStringLiteral("Arial"), 11);
-    CodeFont.setBold(true);
-    Label3->setFont(CodeFont);
-    return Panel2;
-}
-
-QTextEdit* TBuscaCodigo::BuildEntryView() {
-    Detalhe = Named(new TEntryTextEdit, "Detalhe");
-    Detalhe->setFont(QFont(QStringLiteral("Arial"), 9));
-    Detalhe->setReadOnly(true);
-    Detalhe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Detalhe->setTabChangesFocus(true);
-    Detalhe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Detalhe->setLineWrapMode(QTextEdit::WidgetWidth);
-    // The pointer shows the links of the entry's lines as the mouse passes over them.
-    Detalhe->viewport()->setMouseTracking(true);
-    DetalheView_ = std::make_unique<QtRichView>(*Detalhe);
-    DetalheGesture_ = new TSelectionGesture(*Detalhe, [this] { DetalheSelectionChange(); });
-    DetalheView_->SetSelectionHandler([this] { DetalheGesture_->SelectionMoved(); });
-    return Detalhe;
+TEntryPane* TBuscaCodigo::BuildEntryPane() {
+    Entry_ = new TEntryPane;
+    Entry_->SetSelectionHandler([this] { DetalheSelectionChange(); });
+    Entry_->SetLinkHandler([this](const QString& Query) { FollowRangeLink(Query); });
+    Entry_->SetCodeHandler([this] { Label3DblClick(); });
+    Entry_->SetWheelHandler([this](const QWheelEvent& Wheel) { return WheelTurned(Wheel); });
+    return Entry_;
 }
 
 void TBuscaCodigo::SetTabOrder() {
@@ -229,15 +157,15 @@ void TBuscaCodigo::SetTabOrder() {
         setTabOrder(Before, Link);
         Before = Link;
     }
-    for (QWidget* Next : std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, cbOrdem,
-                                                         Lista, Detalhe}) {
+    for (QWidget* Next :
+         std::initializer_list<QWidget*>{bProcura, bAtivaDicionario, bOK, cbOrdem, Lista}) {
         setTabOrder(Before, Next);
         Before = Next;
     }
+    Entry_->FollowInTabOrder(*Before);
 }
 
 void TBuscaCodigo::FormCreate(const QStringList& Arguments) {
-    State_.DictionaryShown = false;
     for (const QString& Argument : Arguments)
         DataSetArguments_.push_back(Argument.toStdString());
     AddRememberedDataSet();
@@ -300,6 +228,6 @@ void TBuscaCodigo::FinishOpening() {
 }
 
 void TBuscaCodigo::FormShow() {
-    DetalheView_->SetTabStops(
+    Entry_->View().SetTabStops(
         std::vector<int>(std::begin(kTabStopsInPoints), std::end(kTabStopsInPoints)));
 }

@@ -3,11 +3,11 @@
 #include "search/MatchedWords.h"
 #include "search/Search.h"
 #include "window/KeptList.h"
-#include "window/QtRichView.h"
 #include "window/UbuscaState.h"
 #include "window/WindowSettings.h"
 #include "window/Zoom.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -18,29 +18,27 @@
 
 class QAction;
 class QComboBox;
-class QAbstractItemModel;
 class QFrame;
 class QKeyEvent;
-class QMouseEvent;
 class QLabel;
-class QContextMenuEvent;
+class TEntryPane;
 class TResultListDelegate;
 class TResultListModel;
 class TResultListView;
 class QPushButton;
 class QSplitter;
-class QTextEdit;
 class QTimer;
 class QToolButton;
 class QWheelEvent;
 class TOfferBar;
-class TSelectionGesture;
+class TSearchBox;
 
-// The main window: the search box, the count, the result list and the entry view. The data set is
-// opened while the window is built, for lookups where it can be (OpenDataSet); the whole
-// dictionary, which the dictionary list and the offers need, is loaded right after the window's
-// first paint, so that the window appears without waiting for it. The handlers carry the names of
-// the events they answer.
+// The main window: the search box (SearchBox.h), the count, the result list and the entry pane
+// (EntryPane.h), laid out and wired to the engine. The data set is opened while the window is
+// built, for lookups where it can be (OpenDataSet); the whole dictionary, which the dictionary list
+// and the offers need, is loaded right after the window's first paint, so that the window appears
+// without waiting for it. The handlers of the controls' own events carry the names of the events
+// they answer; the others are named by what they do.
 //
 // Beside the searches, the window keeps what a user who looks up codes all day needs: copying the
 // shown code (alone or with its title) and the entry, a selection in the entry searched once the
@@ -78,24 +76,23 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
 
   private:
     // The controls carry their names as object names too.
-    QComboBox* cbChave = nullptr;
+    TSearchBox* cbChave = nullptr;
     QPushButton* bProcura = nullptr;
     QToolButton* bAtivaDicionario = nullptr;
+    // The dictionary button's pictures: the dictionary mode off, and on.
+    QIcon ClosedBook_;
+    QIcon OpenBook_;
     QPushButton* bOK = nullptr;
-    QToolButton* SalvaGlyph1 = nullptr;
-    QToolButton* SalvaGlyph2 = nullptr;
     TResultListView* Lista = nullptr;
     // The lines Lista shows.
     TResultListModel* Linhas = nullptr;
     TResultListDelegate* LinhasDelegate_ = nullptr;
-    QTextEdit* Detalhe = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
     QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
+    // Below the list: the code shown and its entry.
+    TEntryPane* Entry_ = nullptr;
     // The offers of a search that found nothing, over the top of Lista.
     TOfferBar* Ofertas = nullptr;
     // The order of the list: code or relevance.
@@ -110,9 +107,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     TResultListView* BuildResultList();
     // The order control, enabled when the data set holds ranking data.
     void SettleOrderControl();
-    QWidget* BuildEntryPane();
-    QFrame* BuildCodePanel();
-    QTextEdit* BuildEntryView();
+    TEntryPane* BuildEntryPane();
     void SetTabOrder();
     void FormCreate(const QStringList& Arguments);
     void FormShow();
@@ -126,13 +121,12 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void Label3DblClick();
     // A link of the entry's chapter, group or category line, followed: its range listed.
     void FollowRangeLink(const QString& Query);
-    // The pointer over a link is a hand; a click on one follows it.
-    void EntryMouseMoved(const QMouseEvent& Mouse);
-    void EntryMouseReleased(const QMouseEvent& Mouse);
+    // Enter in the search box.
     void cbChaveKeyPress();
-    void OfertaClick(const std::string& Query);
+    // An offer chosen (Query in Windows-1252): it is searched.
+    void OfferChosen(const std::string& Query);
     // The order chosen: the list shown is listed again in it.
-    void cbOrdemChange();
+    void OrderChosen();
 
     // The steps of a search, as the window shows them.
     void SearchStarted() override;
@@ -145,7 +139,6 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void ListingFinished() override;
 
     TUbuscaState State_;
-    std::unique_ptr<QtRichView> DetalheView_;
     bool MissingFile_ = false;
     bool Shown_ = false;
     bool Painted_ = false;
@@ -167,9 +160,6 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     QAction* aCopiaCodigoTitulo = nullptr;
     QAction* aCopiaEntrada = nullptr;
     QAction* aCopiaSelecao = nullptr;
-    TSelectionGesture* DetalheGesture_ = nullptr;
-    // What the search box's completer completes outside the dictionary mode: nothing.
-    QAbstractItemModel* NothingToComplete_ = nullptr;
     TZoom Zoom_;
 
     void BuildCopyActions();
@@ -189,17 +179,15 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void FocusSearchBox();
     // Down or Page Down in the search box: the list, its first line chosen.
     void FocusFirstLine();
-    // The search box's list outside the dictionary mode: the searches, then the favourite codes and
-    // the codes opened, each group under its heading.
+    // The search box's list: the searches, the favourite codes and the codes opened, as kept now.
     void ShowHistory();
+    // The same, unless the list holds the dictionary's words.
+    void RefreshHistory();
     // The dictionary button's tooltip: Tip and the button's key.
     void SetDictionaryTip(const QString& Tip);
-    // The row Index of the search box's list, chosen: a search runs again, a code shows its entry.
-    void HistoryChosen(int Index);
     // One step of the zoom (TZoom::In, Out or Reset), applied when it changed the scale.
     void StepZoom(bool (TZoom::*Step)());
     void ApplyZoom();
-    bool SearchBoxKeyPressed(QObject* Watched, const QKeyEvent& Key);
     bool ListKeyPressed(const QKeyEvent& Key);
     bool WheelTurned(const QWheelEvent& Wheel);
 
@@ -235,5 +223,4 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void KeepHistory(bool Keep);
     // Searches for Code and shows its entry.
     void ShowKeptCode(const QString& Code);
-    bool SearchBoxMenuAsked(const QContextMenuEvent& Event);
 };

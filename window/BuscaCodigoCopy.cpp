@@ -6,12 +6,11 @@
 #include "window/BuscaCodigo.h"
 #include "window/ClipboardText.h"
 #include "window/Cp1252Text.h"
+#include "window/EntryPane.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QTextEdit>
 
 namespace {
 QAction* CopyAction(QWidget* Parent, const char* Name, const QString& Text,
@@ -33,22 +32,15 @@ void TBuscaCodigo::BuildCopyActions() {
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(aCopiaCodigo, &QAction::triggered, this, [this] { CopyListedCode(false); });
     connect(aCopiaCodigoTitulo, &QAction::triggered, this, [this] { CopyListedCode(true); });
-    for (QWidget* Shown : {static_cast<QWidget*>(Lista), static_cast<QWidget*>(Label3)}) {
-        Shown->addActions({aCopiaCodigo, aCopiaCodigoTitulo});
-        Shown->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
-    // A click gives the code label the focus, so that the copy keys reach it.
-    Label3->setFocusPolicy(Qt::ClickFocus);
+    Lista->addActions({aCopiaCodigo, aCopiaCodigoTitulo});
+    Lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Entry_->AddCodeActions({aCopiaCodigo, aCopiaCodigoTitulo});
 
     aCopiaEntrada = CopyAction(this, "aCopiaEntrada", QStringLiteral("Copiar entrada"));
     aCopiaSelecao = CopyAction(this, "aCopiaSelecao", QStringLiteral("Copiar sele\u00E7\u00E3o"),
                                QKeySequence::Copy);
-    aCopiaSelecao->setEnabled(false);
     connect(aCopiaEntrada, &QAction::triggered, this, &TBuscaCodigo::CopyEntry);
-    connect(aCopiaSelecao, &QAction::triggered, Detalhe, &QTextEdit::copy);
-    connect(Detalhe, &QTextEdit::copyAvailable, aCopiaSelecao, &QAction::setEnabled);
-    Detalhe->addActions({aCopiaEntrada, aCopiaSelecao});
-    Detalhe->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Entry_->AddCopyActions(*aCopiaEntrada, *aCopiaSelecao);
 }
 
 TBuscaCodigo::TListedEntry TBuscaCodigo::ListedEntry(int Row) const {
@@ -81,7 +73,7 @@ void TBuscaCodigo::CopyListedCode(bool WithTitle) {
 }
 
 void TBuscaCodigo::CopyEntry() {
-    const QString Entry = Detalhe->toPlainText();
+    const QString Entry = Entry_->Text();
     if (Entry.isEmpty())
         return;
     CopyToClipboard(Entry);

@@ -1,4 +1,5 @@
-// The handlers of the search, the entry display and the searches started from the entry view.
+// The handlers of the search, the entry display, the searches started from the entry pane and the
+// dictionary button.
 
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
@@ -10,27 +11,51 @@
 #include "window/BraceFont.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
-#include "window/EntryLinks.h"
+#include "window/EntryPane.h"
 #include "window/MatchHighlight.h"
 #include "window/MessageBoxes.h"
 #include "window/OfferBar.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
+#include "window/SearchBox.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
-#include <QListView>
-#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+// The word as the list shows it: the capitals A to Z in small letters, every other byte as it is.
+std::string ListedWord(std::string_view Typed) {
+    std::string Word(Typed);
+    for (char& Byte : Word)
+        if (Byte >= 'A' && Byte <= 'Z')
+            Byte = static_cast<char>(Byte + ('a' - 'A'));
+    return Word;
+}
+
+// The words of the dictionary, in its order, as the search box lists them. The header's count
+// bounds the list, and so do the words the table holds: a header that declares more words than
+// the file has must not make the list read empty positions.
+QStringList DictionaryWords(const TDataSet& DataSet) {
+    const TWordIndex& Dictionary = DataSet.Dictionary;
+    const int32_t Listed = std::min(DataSet.WordCount, Dictionary.Count());
+    QStringList Words;
+    Words.reserve(std::max(Listed, 0));
+    for (int32_t Position = 1; Position <= Listed; ++Position)
+        Words.append(FromCp1252(ListedWord(Dictionary.At(Position).Word)));
+    return Words;
+}
+} // namespace
 
 void TBuscaCodigo::bProcuraClick() {
     RunGuarded(this, [this] {
         Searched_ = cbChave->currentText();
         AddSearch(Searched_);
-        if (!State_.DictionaryShown)
-            ShowHistory();
+        RefreshHistory();
         const std::string Typed = ToCp1252(Searched_);
         Matched_ = std::make_unique<TMatchedWords>(Typed, WindowWordPartners());
         LinhasDelegate_->SetMatched(Matched_.get());
@@ -61,7 +86,7 @@ void TBuscaCodigo::bProcuraClick() {
     });
 }
 
-void TBuscaCodigo::cbOrdemChange() {
+void TBuscaCodigo::OrderChosen() {
     State_.Order = cbOrdem->currentIndex() == 1 ? TOrder::Relevance : TOrder::Code;
     if (Searched_.isEmpty())
         return;
@@ -75,7 +100,7 @@ void TBuscaCodigo::KeepOffersClear() {
                                                                       : 0);
 }
 
-void TBuscaCodigo::OfertaClick(const std::string& Query) {
+void TBuscaCodigo::OfferChosen(const std::string& Query) {
     cbChave->setEditText(FromCp1252(Query));
     bProcuraClick();
 }
@@ -88,11 +113,10 @@ void TBuscaCodigo::SearchStarted() {
     Ofertas->Show({});
     Lista->KeepTopFree(0);
     Linhas->Clear();
-    DetalheView_->Clear();
+    Entry_->View().Clear();
     Label4->setText(QStringLiteral("..."));
     Label4->repaint();
-    Label3->clear();
-    Label3->repaint();
+    Entry_->ClearCode();
     AnnounceSearch(*this);
 }
 
@@ -128,21 +152,15 @@ void TBuscaCodigo::ListaClick() {
     const int Index = Current.row();
     RunGuarded(this, [&] {
         const TShownCode Shown = CodeOfResultLine(Linhas->Line(Index));
-        Label3->clear();
-        Panel2->repaint();
-        Label3->setText(FromCp1252(Shown.Code));
-        Label3->adjustSize();
-        Label3->repaint();
+        Entry_->ShowCode(FromCp1252(Shown.Code));
         AnnounceEntry(*this, FromCp1252(Linhas->Line(Index)));
         if (State_.BraceFont.empty())
             State_.BraceFont = BraceFontName();
         try {
             ShowEntry(State_.DataSet.TxtFile,
                       State_.Result.ResultList.at(static_cast<size_t>(Index)), Shown.BlankPos,
-                      *DetalheView_, State_.Flags, State_.BraceFont);
-            MarkRangeLinks(*Detalhe->document(), Detalhe->palette().color(QPalette::Link));
-            if (Matched_)
-                HighlightMatches(*Detalhe->document(), *Matched_);
+                      Entry_->View(), State_.Flags, State_.BraceFont);
+            Entry_->MarkEntry(Matched_.get());
         } catch (const DataSetError&) {
             ReopenDataSet_ = true;
             throw;
@@ -153,9 +171,9 @@ void TBuscaCodigo::ListaClick() {
 }
 
 void TBuscaCodigo::DetalheSelectionChange() {
-    if (DetalheView_->SelectionLength() <= 0 || !State_.Flags.SelectionSearch)
+    if (Entry_->View().SelectionLength() <= 0 || !State_.Flags.SelectionSearch)
         return;
-    const std::u32string Selected = DetalheView_->SelectedText();
+    const std::u32string Selected = Entry_->View().SelectedText();
     cbChave->setEditText(
         QString::fromUcs4(Selected.data(), static_cast<qsizetype>(Selected.size())));
     bProcuraClick();
@@ -167,7 +185,7 @@ void TBuscaCodigo::FollowRangeLink(const QString& Query) {
 }
 
 void TBuscaCodigo::Label3DblClick() {
-    const QString Code = Label3->text();
+    const QString Code = Entry_->Code();
     if (Code.isEmpty())
         return;
     cbChave->setEditText(Code.left(3));
@@ -176,4 +194,26 @@ void TBuscaCodigo::Label3DblClick() {
 
 void TBuscaCodigo::cbChaveKeyPress() {
     bProcuraClick();
+}
+
+void TBuscaCodigo::bAtivaDicionarioClick() {
+    RunGuarded(this, [this] {
+        LoadWholeDictionary(State_.DataSet);
+        if (cbChave->DictionaryShown()) {
+            SetDictionaryTip(QStringLiteral("Abrir Dicion\u00E1rio"));
+            ShowHistory();
+            bAtivaDicionario->setIcon(ClosedBook_);
+            return;
+        }
+        SetDictionaryTip(QStringLiteral("Fechar dicion\u00E1rio"));
+        cbChave->ShowDictionary(DictionaryWords(State_.DataSet));
+        bAtivaDicionario->setIcon(OpenBook_);
+        cbChave->showPopup();
+    });
+}
+
+void TBuscaCodigo::SetDictionaryTip(const QString& Tip) {
+    bAtivaDicionario->setToolTip(Tip + QStringLiteral(" (") +
+                                 bAtivaDicionario->shortcut().toString(QKeySequence::NativeText) +
+                                 QStringLiteral(")"));
 }

@@ -4,21 +4,17 @@
 #include "dataset/DataSetOpening.h"
 #include "window/BuscaCodigo.h"
 #include "window/Cp1252Text.h"
+#include "window/EntryPane.h"
 #include "window/MessageBoxes.h"
 #include "window/ResultListModel.h"
 #include "window/ResultListView.h"
+#include "window/SearchBox.h"
 #include "window/UserFiles.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -111,9 +107,8 @@ void TBuscaCodigo::BuildMemoryActions() {
                 if (aFavorito->isEnabled())
                     aFavorito->trigger();
             });
-    for (QWidget* Shown : {static_cast<QWidget*>(Lista), static_cast<QWidget*>(Label3),
-                           static_cast<QWidget*>(Detalhe)})
-        Shown->addAction(aFavorito);
+    Lista->addAction(aFavorito);
+    Entry_->AddSharedAction(*aFavorito);
 
     aLimpaHistorico = new QAction(QStringLiteral("Limpar hist\u00F3rico"), this);
     aLimpaHistorico->setObjectName(QStringLiteral("aLimpaHistorico"));
@@ -122,20 +117,12 @@ void TBuscaCodigo::BuildMemoryActions() {
     aGuardaHistorico->setObjectName(QStringLiteral("aGuardaHistorico"));
     aGuardaHistorico->setCheckable(true);
     connect(aGuardaHistorico, &QAction::toggled, this, &TBuscaCodigo::KeepHistory);
+    cbChave->SetMenuActions({aLimpaHistorico, aGuardaHistorico});
 
     OpenedTimer_ = new QTimer(this);
     OpenedTimer_->setSingleShot(true);
     OpenedTimer_->setInterval(kOpenedAfterMs);
     connect(OpenedTimer_, &QTimer::timeout, this, [this] { KeepOpened(ShownEntry_); });
-}
-
-bool TBuscaCodigo::SearchBoxMenuAsked(const QContextMenuEvent& Event) {
-    const std::unique_ptr<QMenu> Menu(cbChave->lineEdit()->createStandardContextMenu());
-    Menu->addSeparator();
-    Menu->addAction(aLimpaHistorico);
-    Menu->addAction(aGuardaHistorico);
-    Menu->exec(Event.globalPos());
-    return true;
 }
 
 void TBuscaCodigo::AddSearch(const QString& Typed) {
@@ -165,8 +152,7 @@ void TBuscaCodigo::KeepOpened(const QString& Entry) {
         RemoveCode(Items, Code);
         Items.prepend(Entry);
     });
-    if (!State_.DictionaryShown)
-        ShowHistory();
+    RefreshHistory();
 }
 
 void TBuscaCodigo::ToggleFavourite() {
@@ -180,16 +166,14 @@ void TBuscaCodigo::ToggleFavourite() {
             Items.prepend(ShownEntry_);
     });
     aFavorito->setChecked(Marked);
-    if (!State_.DictionaryShown)
-        ShowHistory();
+    RefreshHistory();
 }
 
 void TBuscaCodigo::ClearHistory() {
     const auto Empty = [](QStringList& Items) { Items.clear(); };
     Searches_->Change(Empty);
     OpenedCodes_->Change(Empty);
-    if (!State_.DictionaryShown)
-        ShowHistory();
+    RefreshHistory();
 }
 
 void TBuscaCodigo::KeepHistory(bool Keep) {
@@ -211,4 +195,13 @@ void TBuscaCodigo::ShowKeptCode(const QString& Code) {
             Lista->setCurrentIndex(Linhas->index(Row));
             return;
         }
+}
+
+void TBuscaCodigo::ShowHistory() {
+    cbChave->ShowHistory(Searches_->Items(), Favourites_->Items(), OpenedCodes_->Items());
+}
+
+void TBuscaCodigo::RefreshHistory() {
+    if (!cbChave->DictionaryShown())
+        ShowHistory();
 }

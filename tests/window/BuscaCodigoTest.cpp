@@ -2,6 +2,7 @@
 
 #include "WindowDriver.h"
 #include "support/HostileDataSets.h"
+#include "window/Pictures.h"
 #include "window/Program.h"
 
 #include <QPushButton>
@@ -10,6 +11,11 @@
 
 #include <chrono>
 #include <filesystem>
+
+// The two icons draw the same picture.
+bool SamePicture(const QIcon& Shown, const QIcon& Expected) {
+    return Shown.pixmap(16).toImage() == Expected.pixmap(16).toImage();
+}
 
 class TestBuscaCodigo : public QObject, protected TWindowDriver {
     Q_OBJECT
@@ -37,7 +43,7 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
         QCOMPARE(Control<QPushButton>("bProcura")->text(), QStringLiteral("&Procurar"));
         QCOMPARE(Control<QPushButton>("bOK")->text(), QStringLiteral("&Sair"));
         QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir dicion\u00E1rio (Alt+D)"));
-        QVERIFY(!Control<QToolButton>("SalvaGlyph1")->isVisible());
+        QVERIFY(SamePicture(bAtivaDicionario()->icon(), ClosedBookPicture()));
         const QList<QTextOption::Tab> Tabs =
             Detalhe()->document()->begin().blockFormat().tabPositions();
         QCOMPARE(Tabs.size(), 4);
@@ -238,13 +244,11 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
         QCOMPARE(bAtivaDicionario()->toolTip(), QStringLiteral("Abrir Dicion\u00E1rio (Alt+D)"));
         QCOMPARE(cbChave()->count(), 0);
         QCOMPARE(cbChave()->currentText(), QStringLiteral("digitado"));
-        QCOMPARE(bAtivaDicionario()->icon().cacheKey(),
-                 Control<QToolButton>("SalvaGlyph1")->icon().cacheKey());
+        QVERIFY(SamePicture(bAtivaDicionario()->icon(), ClosedBookPicture()));
 
         QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
         QCOMPARE(cbChave()->count(), Window->State().DataSet.WordCount);
-        QCOMPARE(bAtivaDicionario()->icon().cacheKey(),
-                 Control<QToolButton>("SalvaGlyph2")->icon().cacheKey());
+        QVERIFY(SamePicture(bAtivaDicionario()->icon(), OpenBookPicture()));
         cbChave()->hidePopup();
     }
 
