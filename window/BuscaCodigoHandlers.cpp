@@ -3,7 +3,6 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
 #include "display/EntryDisplay.h"
-#include "display/EntryRendering.h"
 #include "search/CodeRangeListing.h"
 #include "search/Offers.h"
 #include "window/Announcements.h"
@@ -107,12 +106,8 @@ void TBuscaCodigo::ResultCounted(int32_t Count) {
     AnnounceCount(*this, Count);
 }
 
-void TBuscaCodigo::LineListed(const std::string& Line) {
-    Linhas->Add(Line);
-}
-
-void TBuscaCodigo::PartialLineListed(const std::string& Line) {
-    Linhas->AddPartial(Line);
+void TBuscaCodigo::EntryListed(const TResultEntry& Entry) {
+    Linhas->Add(Entry);
 }
 
 void TBuscaCodigo::ListingFinished() {
@@ -127,10 +122,9 @@ void TBuscaCodigo::ListaClick() {
         return;
     const int Index = Current.row();
     RunGuarded(this, [&] {
-        const TShownCode Shown = CodeOfResultLine(Linhas->Line(Index));
         Label3->clear();
         Panel2->repaint();
-        Label3->setText(FromCp1252(Shown.Code));
+        Label3->setText(FromCp1252(ListedCode(Linhas->Entry(Index))));
         Label3->adjustSize();
         Label3->repaint();
         AnnounceEntry(*this, FromCp1252(Linhas->Line(Index)));
@@ -138,8 +132,8 @@ void TBuscaCodigo::ListaClick() {
             State_.BraceFont = BraceFontName();
         try {
             ShowEntry(State_.DataSet.TxtFile,
-                      State_.Result.ResultList.at(static_cast<size_t>(Index)), Shown.BlankPos,
-                      *DetalheView_, State_.Flags, State_.BraceFont);
+                      State_.Result.ResultList.at(static_cast<size_t>(Index)), *DetalheView_,
+                      State_.Flags, State_.BraceFont);
             MarkRangeLinks(*Detalhe->document(), Detalhe->palette().color(QPalette::Link));
             if (Matched_)
                 HighlightMatches(*Detalhe->document(), *Matched_);
