@@ -3,8 +3,8 @@
 #include "dataset/TextRecord.h"
 
 namespace {
-// Blanks that line up the titles after a code of Length bytes; also in front of a head without a
-// blank.
+// Blanks that line up the titles after a code of CodeLength bytes; also in front of a head without
+// a blank.
 size_t LiningBlanks(size_t CodeLength) {
     return CodeLength == 5 ? 3 : CodeLength == 6 ? 1 : 6;
 }
