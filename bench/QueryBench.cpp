@@ -81,21 +81,21 @@ std::string WordWithAbout(const TDataSet& DataSet, size_t Size) {
     }
     return Best;
 }
-// Every entry's list line, held in memory: what listing would cost if the program kept the text
+// Every entry of the list, held in memory: what listing would cost if the program kept the text
 // file's heads instead of reading them.
-std::unordered_map<int32_t, std::string> HeldLines(const TDataSet& DataSet) {
+std::unordered_map<int32_t, TResultEntry> HeldEntries(const TDataSet& DataSet) {
     TPostingList Every;
     EvaluateQuery(DataSet, "*", Every);
-    std::unordered_map<int32_t, std::string> Lines;
+    std::unordered_map<int32_t, TResultEntry> Entries;
     for (const int32_t Offset : Every)
-        Lines.emplace(Offset, ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
-    return Lines;
+        Entries.emplace(Offset, ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset)));
+    return Entries;
 }
 
 // From the query to every line of the list: buscacid reading the lines from the text file, the same
 // with the lines held in memory, and the other engines returning the head they store.
 void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianEngine& Xapian) {
-    static const std::unordered_map<int32_t, std::string> Held = HeldLines(DataSet);
+    static const std::unordered_map<int32_t, TResultEntry> Held = HeldEntries(DataSet);
     for (const TQuery& Query : {TQuery{"two common words", "neoplasia maligna"},
                                 TQuery{"common word", "de"}, TQuery{"* alone", "*"}}) {
         const std::vector<std::string> Words = WordsOf(Query.Typed);
@@ -123,7 +123,7 @@ void RegisterLineListings(const TDataSet& DataSet, SqliteEngine& Sqlite, XapianE
                                          for (auto _ : State) {
                                              EvaluateQuery(DataSet, Normal, Result);
                                              for (const int32_t Offset : Result)
-                                                 Display.LineListed(Held.at(Offset));
+                                                 Display.EntryListed(Held.at(Offset));
                                          }
                                      });
         benchmark::RegisterBenchmark((Name + "SQLite FTS5").c_str(),

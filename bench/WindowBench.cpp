@@ -40,11 +40,10 @@ void RenderEntry(benchmark::State& State, RichView& View) {
         std::abort();
     const size_t Entry = LongestBracedEntry();
     const int32_t Offset = DemoDataSet().Offsets[Entry];
-    const size_t BlankPos = DemoDataSet().Records[Entry].Text.find(' ') + 1;
     const std::string BraceFont = BraceFontName();
     TDisplayFlags Flags;
     for (auto _ : State)
-        ShowEntry(DataSet.TxtFile, Offset, BlankPos, View, Flags, BraceFont);
+        ShowEntry(DataSet.TxtFile, Offset, View, Flags, BraceFont);
     State.SetLabel(std::to_string(DemoDataSet().Records[Entry].Text.size()) + "-byte record");
 }
 

@@ -4,11 +4,11 @@
 #include "display/EntryRendering.h"
 #include "display/Finishing.h"
 
-void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, size_t BlankPos, RichView& View,
-               TDisplayFlags& Flags, const std::string& BraceFont) {
+void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, RichView& View, TDisplayFlags& Flags,
+               const std::string& BraceFont) {
     TxtFile.Refresh();
     const std::string_view Record = ReadRecordLine(TxtFile, Offset);
-    RenderRecord(Record, BlankPos, View, Flags);
+    RenderRecord(Record, TitleBlankPos(Record), View, Flags);
     Flags.SelectionSearch = false;
     BoldNota(View);
     TrocaChar(View, Flags, BraceFont);

@@ -1,6 +1,7 @@
 #include "display/EntryRendering.h"
 
 #include "dataset/Windows1252.h"
+#include "search/ResultLine.h"
 
 namespace {
 constexpr std::string_view kLineStart = "    ";
@@ -29,19 +30,9 @@ std::string_view From(std::string_view S, size_t Position) {
 }
 } // namespace
 
-TShownCode CodeOfResultLine(std::string_view Line) {
-    const std::string_view Rest = Line.empty() ? Line : Line.substr(1);
-    const size_t Blank = Rest.find(' ');
-    if (Blank == std::string_view::npos)
-        return {};
-    return {std::string(Rest.substr(0, Blank)), Blank + 1};
-}
-
-std::string_view TitleOfResultLine(std::string_view Line) {
-    std::string_view Title = Line.empty() ? Line : Line.substr(1 + CodeOfResultLine(Line).BlankPos);
-    while (!Title.empty() && Title.front() == ' ')
-        Title.remove_prefix(1);
-    return Title;
+size_t TitleBlankPos(std::string_view Record) {
+    const size_t Blank = RecordHead(Record).find(' ');
+    return Blank == std::string_view::npos ? 1 : Blank + 1;
 }
 
 size_t FirstSeparator(size_t BarAt, size_t BackslashAt, TDisplayFlags& Flags) {

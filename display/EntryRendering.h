@@ -9,18 +9,10 @@
 #include <string>
 #include <string_view>
 
-// What the result list's line gives back for the display: the code (the bytes before the first
-// blank once the line's leading blank is dropped) and where the title starts in the record's head.
-struct TShownCode {
-    std::string Code;
-    // 1-based position of that blank, 0 when the line has none; the title is the head after it.
-    size_t BlankPos = 0;
-};
-TShownCode CodeOfResultLine(std::string_view Line);
-
-// The title that the result line shows after its code, without the blanks that line it up: the
-// whole line, leading blanks dropped, for a line without a code. A view into Line.
-std::string_view TitleOfResultLine(std::string_view Line);
+// Where the title line of Record starts in its head: the 1-based position of the first blank of
+// the head the result list shows (RecordHead); 1 for a head without a blank, whose line shows no
+// code and the whole head where the titles start.
+size_t TitleBlankPos(std::string_view Record);
 
 // The earlier of the next "|" and the next "\" (each npos when absent), or npos when both are;
 // BackslashFirst tells whether it is the "\".
@@ -42,6 +34,6 @@ void Mostra(size_t MarkerPos, std::string_view Segment, std::string_view Indent,
 // the exclusion section.
 void Monta(std::string_view Segment, RichView& View, TDisplayFlags& Flags);
 
-// Renders Record into View: clears it, appends the title line (the head after BlankPos) in bold 10
-// points, then one regular 8-point line per segment.
+// Renders Record into View: clears it, appends the title line (the head after BlankPos, the place
+// TitleBlankPos gives) in bold 10 points, then one regular 8-point line per segment.
 void RenderRecord(std::string_view Record, size_t BlankPos, RichView& View, TDisplayFlags& Flags);

@@ -45,19 +45,19 @@ TPostingList EntriesInCodeRange(const TDataSet& DataSet, const TCodeRange& Range
 void ListCodeRange(const TDataSet& DataSet, const TCodeRange& Range, TSearchResult& Result,
                    TSearchDisplay& Display) {
     Display.SearchStarted();
-    // The lines are made as the list is read, so that every record is read once.
+    // The entries are made as the list is read, so that every record is read once.
     Result.ResultList.clear();
-    std::vector<std::string> Lines;
+    std::vector<TResultEntry> Entries;
     ForEachEntryInRange(DataSet, Range, [&](int32_t Offset, std::string_view Record) {
         Result.ResultList.push_back(Offset);
-        Lines.push_back(ResultLine(Record));
+        Entries.push_back(ResultEntryOf(Offset, Record));
     });
     Result.ResultCount = static_cast<int32_t>(Result.ResultList.size());
     Display.ResultCounted(Result.ResultCount);
     if (Result.ResultCount == 0)
         return;
-    for (const std::string& Line : Lines)
-        Display.LineListed(Line);
+    for (const TResultEntry& Entry : Entries)
+        Display.EntryListed(Entry);
     Display.ListingFinished();
 }
 

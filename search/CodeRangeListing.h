@@ -15,7 +15,7 @@
 TPostingList EntriesInCodeRange(const TDataSet& DataSet, const TCodeRange& Range);
 
 // Lists the entries of Range as a search lists what it found, showing the same steps on Display:
-// SearchStarted, ResultCounted, then for a count above 0 one ResultLine per entry and
+// SearchStarted, ResultCounted, then for a count above 0 each entry (EntryListed) and
 // ListingFinished. Result.ResultList := EntriesInCodeRange, Result.ResultCount := its size. Raises
 // what EntriesInCodeRange and reading a record raise; Result may then hold part of what was read.
 void ListCodeRange(const TDataSet& DataSet, const TCodeRange& Range, TSearchResult& Result,

@@ -5,25 +5,23 @@
 #include "search/PartialMatches.h"
 #include "search/QueryText.h"
 
-#include "search/ResultLine.h"
 #include <algorithm>
 #include <numeric>
 
 namespace {
-// The lines that LineOf makes of the records at Offsets, in the order of Offsets, each record read
+// The entries of the records at Offsets, in the order of Offsets, marked Partial, each record read
 // in the text file's order: the window that a listing moves forward then reads each part of the
 // file once, whatever the order of the list.
-template <typename TLineOf>
-std::vector<std::string> LinesInFileOrder(const TRecordFile& TxtFile, const TPostingList& Offsets,
-                                          TLineOf LineOf) {
+std::vector<TResultEntry> EntriesInFileOrder(const TRecordFile& TxtFile,
+                                             const TPostingList& Offsets, bool Partial) {
     std::vector<size_t> ByOffset(Offsets.size());
     std::iota(ByOffset.begin(), ByOffset.end(), 0);
     std::sort(ByOffset.begin(), ByOffset.end(),
               [&](size_t A, size_t B) { return Offsets[A] < Offsets[B]; });
-    std::vector<std::string> Lines(Offsets.size());
+    std::vector<TResultEntry> Entries(Offsets.size());
     for (const size_t i : ByOffset)
-        Lines[i] = LineOf(ReadRecordLine(TxtFile, Offsets[i]));
-    return Lines;
+        Entries[i] = ResultEntryOf(Offsets[i], ReadRecordLine(TxtFile, Offsets[i]), Partial);
+    return Entries;
 }
 
 // ResultList := the offsets that the lists of all Words hold, the list of a word being what
@@ -130,7 +128,7 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
             return;
         DataSet.TxtFile.Refresh();
         for (const int32_t Offset : Result.ResultList)
-            Display.LineListed(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+            Display.EntryListed(ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset)));
         Display.ListingFinished();
         return;
     }
@@ -141,16 +139,16 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     // The records are read in the text file's order, through the window that a listing moves
     // forward, and listed in the relevance order.
     DataSet.TxtFile.Refresh();
-    std::vector<std::string> Lines;
-    Lines.reserve(Result.ResultList.size());
+    std::vector<TResultEntry> Entries;
+    Entries.reserve(Result.ResultList.size());
     for (const int32_t Offset : Result.ResultList)
-        Lines.push_back(ResultLine(ReadRecordLine(DataSet.TxtFile, Offset)));
+        Entries.push_back(ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset)));
     TPostingList Ranked(Result.ResultList.size());
     for (size_t i = 0; i < Ranks.size(); ++i)
         Ranked[i] = Result.ResultList[Ranks[i]];
     Result.ResultList = std::move(Ranked);
     for (const size_t Rank : Ranks)
-        Display.LineListed(Lines[Rank]);
+        Display.EntryListed(Entries[Rank]);
     Display.ListingFinished();
 }
 
@@ -160,10 +158,9 @@ void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearch
     if (Partial.empty())
         return;
     DataSet.TxtFile.Refresh();
-    const std::vector<std::string> Lines =
-        LinesInFileOrder(DataSet.TxtFile, Partial, PartialResultLine);
+    const std::vector<TResultEntry> Entries = EntriesInFileOrder(DataSet.TxtFile, Partial, true);
     Result.ResultList.insert(Result.ResultList.end(), Partial.begin(), Partial.end());
-    for (const std::string& Line : Lines)
-        Display.PartialLineListed(Line);
+    for (const TResultEntry& Entry : Entries)
+        Display.EntryListed(Entry);
     Display.ListingFinished();
 }

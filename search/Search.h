@@ -3,6 +3,7 @@
 #include "dataset/DataSet.h"
 #include "dataset/PostingList.h"
 #include "search/RelevanceOrder.h"
+#include "search/ResultLine.h"
 #include "search/WordLists.h"
 
 #include <cstdint>
@@ -21,11 +22,10 @@ class TSearchDisplay {
     virtual void QueryEmpty() = 0;
     // The number of entries found; a search that found none ends here.
     virtual void ResultCounted(int32_t Count) = 0;
-    // One result line, in the order of the list.
-    virtual void LineListed(const std::string& Line) = 0;
-    // One line of an entry that holds part of the query, after a count of 0 (ListPartialMatches).
-    virtual void PartialLineListed(const std::string& Line) = 0;
-    // Every line is listed.
+    // One entry of the list, in the list's order; the entries that hold only part of the query
+    // (Entry.Partial) come after a count of 0 (ListPartialMatches). Its line is ResultLine(Entry).
+    virtual void EntryListed(const TResultEntry& Entry) = 0;
+    // Every entry is listed.
     virtual void ListingFinished() = 0;
 };
 
@@ -76,7 +76,7 @@ void EvaluateQuery(const TDataSet& DataSet, std::string_view Query, TWordLists& 
                    TPostingList& ResultList);
 
 // The search of the typed text: normalises it, evaluates its words, counts the entries found and
-// lists one line per entry in Order, showing each step on Display. Raises the file error of a
+// lists every entry in Order, showing each step on Display. Raises the file error of a
 // failed read of a posting list, a record or a dictionary line, and DataSetError when the inverted
 // file changed into one of another build (TInvertedFile::Refresh) or, before any step, when the
 // relevance order is asked of a data set without ranking data (NoRankingDataMessage);
@@ -86,9 +86,8 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
                TSearchDisplay& Display, TOrder Order = TOrder::Code);
 
 // After a search in relevance order that found nothing: appends to Result.ResultList the entries
-// that hold part of the typed text (FindPartialMatches) and lists a line for each, marked
-// (PartialResultLine), then ends the listing when there was any. The offers of the same search may
-// have loaded the whole dictionary, which lets misspelt words be read as their nearest words.
-// Raises as RunSearch does.
+// that hold part of the typed text (FindPartialMatches) and lists each, marked Partial, then ends
+// the listing when there was any. The offers of the same search may have loaded the whole
+// dictionary, which lets misspelt words be read as their nearest words. Raises as RunSearch does.
 void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                         TSearchDisplay& Display);

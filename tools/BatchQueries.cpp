@@ -89,13 +89,9 @@ size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
             Found.resize(Options.MostPerQuery);
         DataSet.TxtFile.Refresh();
         for (const int32_t Offset : Found) {
-            const std::string_view Record = ReadRecordLine(DataSet.TxtFile, Offset);
-            const std::string_view Head = RecordHead(Record);
-            const size_t Blank = Head.find(' ');
-            const std::string_view Code = Head.substr(0, Blank);
-            const std::string_view Title =
-                Blank == std::string_view::npos ? std::string_view() : Head.substr(Blank + 1);
-            Out.Write(Prefix + Shown(Code) + "\t" + Shown(Title) + Mark);
+            const TResultEntry Entry =
+                ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset));
+            Out.Write(Prefix + Shown(Entry.Code) + "\t" + Shown(Entry.Title.value_or("")) + Mark);
         }
     }
     return RefusedLines;

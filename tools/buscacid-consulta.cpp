@@ -4,7 +4,6 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
 #include "display/EntryDisplay.h"
-#include "display/EntryRendering.h"
 #include "display/MemoryRichView.h"
 #include "display/TerminalText.h"
 #include "search/CodeRangeListing.h"
@@ -16,7 +15,6 @@
 #include "tools/StandardInput.h"
 #include "tools/StandardOutput.h"
 
-#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -32,51 +30,40 @@ constexpr int kFailed = 2;
 // The terminal shows the braces with the pieces' own Unicode characters: the font is a name only.
 const std::string kBraceFont = "Symbol";
 
-// Prints each step of the search as the terminal shows it, and keeps the first Kept lines for
-// --show.
+// Prints each step of the search as the terminal shows it.
 class TTerminalListing : public TSearchDisplay {
   public:
-    TTerminalListing(TStandardOutput& Out, bool Raw, size_t Kept)
-        : Out_(Out), Raw_(Raw), Kept_(Kept) {}
+    TTerminalListing(TStandardOutput& Out, bool Raw) : Out_(Out), Raw_(Raw) {}
 
     void SearchStarted() override {}
     void QueryEmpty() override { QueryWasEmpty = true; }
     void ResultCounted(int32_t Count) override {
         Out_.Write("Qtd: " + std::to_string(Count) + "\n");
     }
-    void LineListed(const std::string& Line) override {
-        std::string Shown = Raw_ ? Line : TerminalLine(Line);
-        Shown += '\n';
-        Out_.Write(Shown);
-        if (Lines.size() < Kept_)
-            Lines.push_back(Line);
+    void EntryListed(const TResultEntry& Entry) override {
+        const std::string Line = ResultLine(Entry);
+        Out_.Write((Raw_ ? Line : TerminalLine(Line)) + '\n');
     }
-    void PartialLineListed(const std::string& Line) override { LineListed(Line); }
     void ListingFinished() override {}
 
-    std::vector<std::string> Lines;
     bool QueryWasEmpty = false;
 
   private:
     TStandardOutput& Out_;
     bool Raw_;
-    size_t Kept_;
 };
 
 // Prints the entries asked for with --show, each after an empty line, in one view and with one set
 // of flags, so that a brace group one entry leaves open carries into the next, as in the window.
 void ShowEntries(const TDataSet& DataSet, const TSearchResult& Result,
-                 const TTerminalListing& Listing, const TConsultaOptions& Options,
-                 TStandardOutput& Out) {
+                 const TConsultaOptions& Options, TStandardOutput& Out) {
     TMemoryRichView View;
     TDisplayFlags Flags;
     for (const long long K : Options.Shown) {
         if (K < 1 || K > static_cast<long long>(Result.ResultList.size()))
             throw std::runtime_error("N\xE3o h\xE1 entrada " + std::to_string(K) +
                                      ": a pesquisa achou " + std::to_string(Result.ResultCount));
-        const TShownCode Shown = CodeOfResultLine(Listing.Lines[K - 1]);
-        ShowEntry(DataSet.TxtFile, Result.ResultList[K - 1], Shown.BlankPos, View, Flags,
-                  kBraceFont);
+        ShowEntry(DataSet.TxtFile, Result.ResultList[K - 1], View, Flags, kBraceFont);
         Out.Write("\n" + (Options.Raw ? RawLines(View) : TerminalText(View, isatty(1) == 1)));
     }
 }
@@ -120,10 +107,7 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
         return Refused > 0 ? kFailed : kFound;
     }
     TSearchResult Result;
-    long long Kept = 0;
-    for (const long long K : Options.Shown)
-        Kept = std::max(Kept, K);
-    TTerminalListing Listing(Out, Options.Raw, static_cast<size_t>(Kept));
+    TTerminalListing Listing(Out, Options.Raw);
     const bool RangeListed =
         RunSearchOrRange(DataSet, Options.Typed, Result, Listing, Options.Order);
     if (Listing.QueryWasEmpty)
@@ -134,7 +118,7 @@ int Run(const TConsultaOptions& Options, TStandardOutput& Out) {
         if (Options.Order == TOrder::Relevance)
             ListPartialMatches(DataSet, Options.Typed, Result, Listing);
     }
-    ShowEntries(DataSet, Result, Listing, Options, Out);
+    ShowEntries(DataSet, Result, Options, Out);
     return Result.ResultCount > 0 ? kFound : kNothingFound;
 }
 } // namespace

@@ -132,8 +132,7 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     void SearchStarted() override;
     void QueryEmpty() override;
     void ResultCounted(int32_t Count) override;
-    void LineListed(const std::string& Line) override;
-    void PartialLineListed(const std::string& Line) override;
+    void EntryListed(const TResultEntry& Entry) override;
     // Keeps the list's first line below the offers when both are shown.
     void KeepOffersClear();
     void ListingFinished() override;

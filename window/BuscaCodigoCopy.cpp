@@ -1,7 +1,6 @@
 // Copying what the window shows: the chosen entry's code, alone or with its title, from the result
 // list and the code label; the entry, or the selected part of it, from the entry view.
 
-#include "display/EntryRendering.h"
 #include "search/ResultLine.h"
 #include "window/BuscaCodigo.h"
 #include "window/ClipboardText.h"
@@ -44,11 +43,8 @@ void TBuscaCodigo::BuildCopyActions() {
 }
 
 TBuscaCodigo::TListedEntry TBuscaCodigo::ListedEntry(int Row) const {
-    const std::string& Line = Linhas->Line(Row);
-    std::string_view Title = TitleOfResultLine(Line);
-    if (Linhas->IsPartial(Row) && Title.ends_with(kPartialMark))
-        Title.remove_suffix(kPartialMark.size());
-    return {CodeOfResultLine(Line).Code, std::string(Title)};
+    const TResultEntry& Entry = Linhas->Entry(Row);
+    return {std::string(ListedCode(Entry)), std::string(ListedTitle(Entry))};
 }
 
 QString TBuscaCodigo::KeptEntry(const TListedEntry& Entry) {

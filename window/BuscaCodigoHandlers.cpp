@@ -4,7 +4,6 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/InOutError.h"
 #include "display/EntryDisplay.h"
-#include "display/EntryRendering.h"
 #include "search/CodeRangeListing.h"
 #include "search/Offers.h"
 #include "window/Announcements.h"
@@ -131,12 +130,8 @@ void TBuscaCodigo::ResultCounted(int32_t Count) {
     AnnounceCount(*this, Count);
 }
 
-void TBuscaCodigo::LineListed(const std::string& Line) {
-    Linhas->Add(Line);
-}
-
-void TBuscaCodigo::PartialLineListed(const std::string& Line) {
-    Linhas->AddPartial(Line);
+void TBuscaCodigo::EntryListed(const TResultEntry& Entry) {
+    Linhas->Add(Entry);
 }
 
 void TBuscaCodigo::ListingFinished() {
@@ -151,15 +146,14 @@ void TBuscaCodigo::ListaClick() {
         return;
     const int Index = Current.row();
     RunGuarded(this, [&] {
-        const TShownCode Shown = CodeOfResultLine(Linhas->Line(Index));
-        Entry_->ShowCode(FromCp1252(Shown.Code));
+        Entry_->ShowCode(FromCp1252(ListedCode(Linhas->Entry(Index))));
         AnnounceEntry(*this, FromCp1252(Linhas->Line(Index)));
         if (State_.BraceFont.empty())
             State_.BraceFont = BraceFontName();
         try {
             ShowEntry(State_.DataSet.TxtFile,
-                      State_.Result.ResultList.at(static_cast<size_t>(Index)), Shown.BlankPos,
-                      Entry_->View(), State_.Flags, State_.BraceFont);
+                      State_.Result.ResultList.at(static_cast<size_t>(Index)), Entry_->View(),
+                      State_.Flags, State_.BraceFont);
             Entry_->MarkEntry(Matched_.get());
         } catch (const DataSetError&) {
             ReopenDataSet_ = true;

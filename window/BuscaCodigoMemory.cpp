@@ -191,7 +191,7 @@ void TBuscaCodigo::ShowKeptCode(const QString& Code) {
     bProcuraClick();
     const std::string Wanted = ToCp1252(Code);
     for (int Row = 0; Row < Linhas->rowCount(); ++Row)
-        if (ListedEntry(Row).Code == Wanted) {
+        if (ListedCode(Linhas->Entry(Row)) == Wanted) {
             Lista->setCurrentIndex(Linhas->index(Row));
             return;
         }

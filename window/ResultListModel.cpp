@@ -27,35 +27,29 @@ QVariant TResultListModel::data(const QModelIndex& Index, int Role) const {
     if (!Index.isValid() || Index.row() >= rowCount())
         return QVariant();
     if (Role == Qt::DisplayRole)
-        return FromCp1252(Lines_[static_cast<size_t>(Index.row())]);
-    if (Role == Qt::ForegroundRole && IsPartial(Index.row()))
+        return FromCp1252(Line(Index.row()));
+    if (Role == Qt::ForegroundRole && Entry(Index.row()).Partial)
         return QColor(Qt::darkGray);
     return QVariant();
 }
 
 void TResultListModel::Clear() {
     beginResetModel();
-    Lines_.clear();
+    Entries_.clear();
     Shown_ = 0;
-    FirstPartial_ = SIZE_MAX;
     Widest_ = -1;
     endResetModel();
 }
 
-void TResultListModel::Add(std::string Line) {
-    Lines_.push_back(std::move(Line));
-}
-
-void TResultListModel::AddPartial(std::string Line) {
-    FirstPartial_ = std::min(FirstPartial_, Lines_.size());
-    Add(std::move(Line));
+void TResultListModel::Add(TResultEntry Entry) {
+    Entries_.push_back(std::move(Entry));
 }
 
 void TResultListModel::Show() {
-    if (Shown_ == Lines_.size())
+    if (Shown_ == Entries_.size())
         return;
-    beginInsertRows(QModelIndex(), static_cast<int>(Shown_), static_cast<int>(Lines_.size()) - 1);
-    Shown_ = Lines_.size();
+    beginInsertRows(QModelIndex(), static_cast<int>(Shown_), static_cast<int>(Entries_.size()) - 1);
+    Shown_ = Entries_.size();
     Widest_ = -1;
     endInsertRows();
 }
@@ -72,7 +66,7 @@ int TResultListModel::WidestLine(const QFont& Font) const {
     std::vector<std::pair<int, size_t>> Estimated;
     for (size_t Row = 0; Row < Shown_; ++Row) {
         int Width = 0;
-        for (const char Byte : Lines_[Row])
+        for (const char Byte : Line(static_cast<int>(Row)))
             Width += Advance[static_cast<unsigned char>(Byte)];
         Estimated.emplace_back(Width, Row);
     }
@@ -81,8 +75,8 @@ int TResultListModel::WidestLine(const QFont& Font) const {
                       Estimated.end(), std::greater<>());
     Widest_ = 0;
     for (size_t i = 0; i < Measured; ++i)
-        Widest_ =
-            std::max(Widest_, Metrics.horizontalAdvance(FromCp1252(Lines_[Estimated[i].second])));
+        Widest_ = std::max(Widest_, Metrics.horizontalAdvance(
+                                        FromCp1252(Line(static_cast<int>(Estimated[i].second)))));
     return Widest_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/MatchedWords.h"
+#include "search/ResultLine.h"
 
 #include <QAbstractListModel>
 #include <QFont>
@@ -10,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// The lines of the result list in the order they were listed, for Lista. It holds the lines'
-// Windows-1252 bytes and gives a line as text only when the view paints it; lines come in with Add
-// and reach the view together with Show, so that 14,000 lines cost one insertion.
+// The entries of the result list in the order they were listed, for Lista. It makes an entry's line
+// (ResultLine) only when the view paints it; entries come in with Add and reach the view together
+// with Show, so that 14,000 lines cost one insertion.
 class TResultListModel : public QAbstractListModel {
   public:
     explicit TResultListModel(QObject* Parent) : QAbstractListModel(Parent) {}
@@ -23,29 +24,25 @@ class TResultListModel : public QAbstractListModel {
     // Empties the list.
     void Clear();
 
-    // Adds a line, shown at the next Show.
-    void Add(std::string Line);
-
-    // Adds the line of an entry that holds only part of the query, drawn in grey.
-    void AddPartial(std::string Line);
-
-    // Whether Row is the line of an entry that holds only part of the query.
-    bool IsPartial(int Row) const { return static_cast<size_t>(Row) >= FirstPartial_; }
+    // Adds an entry, shown at the next Show; one that holds only part of the query is drawn in
+    // grey.
+    void Add(TResultEntry Entry);
 
     // Shows the lines added since the last Show.
     void Show();
 
+    // The entry of Row.
+    const TResultEntry& Entry(int Row) const { return Entries_[static_cast<size_t>(Row)]; }
+
     // The line of Row (Windows-1252).
-    const std::string& Line(int Row) const { return Lines_[static_cast<size_t>(Row)]; }
+    std::string Line(int Row) const { return ResultLine(Entry(Row)); }
 
     // The width of the widest line in Font's metrics, measured once per listing and font.
     int WidestLine(const QFont& Font) const;
 
   private:
-    std::vector<std::string> Lines_;
+    std::vector<TResultEntry> Entries_;
     size_t Shown_ = 0;
-    // The lines from this one on hold only part of the query.
-    size_t FirstPartial_ = SIZE_MAX;
     mutable int Widest_ = -1;
     mutable QFont WidestIn_;
 };

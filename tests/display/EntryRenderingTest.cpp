@@ -76,28 +76,16 @@ TEST(EntryRendering, TitleStartsAfterTheResultLinesCode) {
     EXPECT_EQ(Rendered("A00 Febre", Flags, 0), (Lines{"A00 Febre"}));
     EXPECT_EQ(Rendered("A00", Flags, 4), (Lines{""}));
     EXPECT_EQ(Rendered("", Flags, 0), (Lines{""}));
-    EXPECT_EQ(CodeOfResultLine(" A00.0    Febre").Code, "A00.0");
-    EXPECT_EQ(CodeOfResultLine(" A00.0    Febre").BlankPos, 6u);
-    EXPECT_EQ(CodeOfResultLine("       ").BlankPos, 1u);
-    EXPECT_EQ(CodeOfResultLine("       ").Code, "");
-    EXPECT_EQ(CodeOfResultLine("").BlankPos, 0u);
-}
-
-// What a copy of "code and title" takes from a list line: the title without the lining-up blanks.
-TEST(EntryRendering, TitleOfAResultLine) {
-    const std::pair<const char*, const char*> Cases[] = {
-        {" A00.0    Febre tifoide", "Febre tifoide"},
-        {" A01       Febres", "Febres"},
-        {" U07.10   T\xedtulo  com dois brancos", "T\xedtulo  com dois brancos"},
-        {"       Sem c\xf3"
-         "digo",
-         "Sem c\xf3"
-         "digo"},
-        {" A00", "A00"},
-        {"", ""},
+    // Where the title starts: after the blank that ends the code the list shows. A head without a
+    // blank shows no code, and its title from its second byte on, as the window always showed it.
+    const std::pair<const char*, size_t> Cases[] = {
+        {"A00.0 Febre|x", 6}, {"A00 Febre", 4}, {" Febre", 1},
+        {"SEMBRANCO|x", 1},   {"|x", 1},        {"", 1},
     };
-    for (const auto& [Line, Title] : Cases)
-        EXPECT_EQ(TitleOfResultLine(Line), Title) << Line;
+    for (const auto& [Record, BlankPos] : Cases)
+        EXPECT_EQ(TitleBlankPos(Record), BlankPos) << Record;
+    // The first blank of the head the list shows, which ends before a record's 2000th byte.
+    EXPECT_EQ(TitleBlankPos(std::string(1999, 'x') + " "), 1u);
 }
 
 TEST(EntryRendering, FlagsOfARendering) {

@@ -135,14 +135,14 @@ TEST(EntryDisplay, FinishingRunsWithSelectionSearchOff) {
         if (View.SelectionLength() > 0 && Flags.SelectionSearch)
             ++SearchesStarted;
     });
-    ShowEntry(TxtFile, 0, 4, View, Flags, "Symbol");
+    ShowEntry(TxtFile, 0, View, Flags, "Symbol");
     EXPECT_EQ(SearchesStarted, 0);
     EXPECT_TRUE(Flags.SelectionSearch);
     EXPECT_FALSE(Flags.HasBraceMarks);
     EXPECT_FALSE(Flags.HasLeftBraces);
     EXPECT_EQ(View.Text(),
               U"T\r    Nota: x\r    a\t\u23AB   m\t\u23A7   b\r    c\t\u23AD   \t\u23A9\r");
-    ShowEntry(TxtFile, 0, 4, View, Flags, "Symbol");
+    ShowEntry(TxtFile, 0, View, Flags, "Symbol");
     View.SetSelectionStart(2);
     View.SetSelectionLength(4);
     EXPECT_EQ(SearchesStarted, 1);
@@ -153,8 +153,7 @@ TEST(EntryDisplay, FailedReadLeavesTheViewAsItWas) {
     TMemoryRichView View;
     View.AppendLine(U"anterior");
     TDisplayFlags Flags;
-    EXPECT_EQ(ThrownMessage([&] { ShowEntry(Closed, 0, 4, View, Flags, "Symbol"); }),
-              "I/O error 103");
+    EXPECT_EQ(ThrownMessage([&] { ShowEntry(Closed, 0, View, Flags, "Symbol"); }), "I/O error 103");
     EXPECT_EQ(View.Text(), U"anterior\r");
 }
 

@@ -25,9 +25,7 @@ const std::string kDemoSource = BUSCACID_SOURCE_DIR "/demo/cid10-demo.fonte";
 // The codes of the entries a search lists, in list order.
 class CodeCollector : public TSilentDisplay {
   public:
-    void LineListed(const std::string& Line) override {
-        Codes.insert(Line.substr(1, Line.find(' ', 1) - 1));
-    }
+    void EntryListed(const TResultEntry& Entry) override { Codes.insert(Entry.Code); }
     std::set<std::string> Codes;
 };
 

@@ -26,11 +26,15 @@ class StepLog : public TSearchDisplay {
     void ResultCounted(int32_t Count) override {
         Steps.push_back("count " + std::to_string(Count));
     }
-    void LineListed(const std::string& Line) override { Steps.push_back(Line); }
-    void PartialLineListed(const std::string& Line) override { Steps.push_back("partial" + Line); }
+    void EntryListed(const TResultEntry& Entry) override {
+        Steps.push_back((Entry.Partial ? "partial" : "") + ResultLine(Entry));
+        Offsets.push_back(Entry.Offset);
+    }
     void ListingFinished() override { Steps.push_back("finished"); }
 
     ::Steps Steps;
+    // The offsets of the entries listed, in order.
+    TPostingList Offsets;
 };
 
 // The code of each result line of Steps, in order.
@@ -160,6 +164,7 @@ class DemoRangeTest : public ::testing::Test {
     Steps Listed(const TCodeRange& Range) {
         StepLog Log;
         ListCodeRange(DataSet, Range, Result, Log);
+        EXPECT_EQ(Log.Offsets, Result.ResultList);
         return Log.Steps;
     }
 

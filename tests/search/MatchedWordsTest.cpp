@@ -128,7 +128,7 @@ TEST(MatchedWords, EveryWordThatFindsAnEntryOfTheClassificationIsColouredInItsLi
     const TWordPartners Partners = PartnersOfWords(BuiltInWordForms());
     std::map<std::string, std::string> Lines;
     for (const TIndexedRecord& Record : Records) {
-        const std::string Line = ResultLine(Record.Text);
+        const std::string Line = ResultLine(ResultEntryOf(0, Record.Text));
         Lines[Record.Text.substr(0, Record.Text.find(' '))] = Line;
         for (const std::string& Word : Record.Words)
             EXPECT_FALSE(TMatchedWords(Word, Partners).In(Line).empty()) << Word << " in " << Line;

@@ -20,9 +20,13 @@ using Lines = std::vector<std::string>;
 // The lines a search lists, partial ones with their mark.
 class LineCollector : public TSilentDisplay {
   public:
-    void LineListed(const std::string& Line) override { Listed.push_back(Line); }
-    void PartialLineListed(const std::string& Line) override { Listed.push_back(Line); }
+    void EntryListed(const TResultEntry& Entry) override {
+        Listed.push_back(ResultLine(Entry));
+        Offsets.push_back(Entry.Offset);
+    }
     Lines Listed;
+    // The offsets of the entries listed, in order: the ones the result keeps for the lines.
+    TPostingList Offsets;
 };
 
 // A few entries that many queries find in several ways: by code, title words, words in
@@ -63,6 +67,7 @@ class RelevanceOrderTest : public ::testing::Test {
         RunSearch(DataSet, Typed, Result, Collector, TOrder::Relevance);
         if (Result.ResultCount == 0)
             ListPartialMatches(DataSet, Typed, Result, Collector);
+        EXPECT_EQ(Collector.Offsets, Result.ResultList) << Typed;
         Lines Found;
         for (const std::string& Line : Collector.Listed)
             Found.push_back(Line.substr(1, Line.find(' ', 1) - 1) +

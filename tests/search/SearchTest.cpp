@@ -17,11 +17,15 @@ class StepLog : public TSearchDisplay {
     void ResultCounted(int32_t Count) override {
         Steps.push_back("count " + std::to_string(Count));
     }
-    void LineListed(const std::string& Line) override { Steps.push_back(Line); }
-    void PartialLineListed(const std::string& Line) override { Steps.push_back("partial" + Line); }
+    void EntryListed(const TResultEntry& Entry) override {
+        Steps.push_back((Entry.Partial ? "partial" : "") + ResultLine(Entry));
+        Offsets.push_back(Entry.Offset);
+    }
     void ListingFinished() override { Steps.push_back("finished"); }
 
     std::vector<std::string> Steps;
+    // The offsets of the entries listed, in order.
+    TPostingList Offsets;
 };
 
 using Steps = std::vector<std::string>;
@@ -133,6 +137,7 @@ TEST_F(SearchTest, StepsOfASearchThatFinds) {
                                 " R50.9    Febre n\xE3o especificada", "finished"}));
     EXPECT_EQ(Result.ResultCount, 3);
     EXPECT_EQ(Result.ResultList.size(), 3u);
+    EXPECT_EQ(Log.Offsets, Result.ResultList);
 }
 
 TEST_F(SearchTest, NothingFoundEndsAtTheCount) {

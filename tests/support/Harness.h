@@ -17,8 +17,7 @@ class TSilentDisplay : public TSearchDisplay {
     void SearchStarted() override {}
     void QueryEmpty() override {}
     void ResultCounted(int32_t) override {}
-    void LineListed(const std::string&) override {}
-    void PartialLineListed(const std::string&) override {}
+    void EntryListed(const TResultEntry&) override {}
     void ListingFinished() override {}
 };
 
