@@ -4,6 +4,7 @@
 #include "dataset/DictionaryFile.h"
 #include "dataset/InOutError.h"
 #include "dataset/IntegerText.h"
+#include "dataset/LineEnds.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,10 +14,6 @@ namespace {
 constexpr int64_t kBlockSize = 4096;
 // The bytes read at a time when the whole file is looked through.
 constexpr size_t kPassChunk = 65536;
-constexpr char kCarriageReturn = '\r';
-constexpr char kLineFeed = '\n';
-// Ends the readable text of a dictionary loaded whole; the builder never writes it.
-constexpr char kEndOfText = 0x1A;
 
 std::string_view WordOf(std::string_view Line) {
     return Line.substr(0, Line.find(','));
@@ -27,7 +24,7 @@ std::string_view WordOf(std::string_view Line) {
 bool InBuilderOrder(std::string_view Lines) {
     std::string_view Previous;
     for (size_t Pos = 0; Pos < Lines.size();) {
-        const size_t End = std::min(Lines.find(kCarriageReturn, Pos), Lines.size());
+        const size_t End = std::min(Lines.find(kLineEnd, Pos), Lines.size());
         std::string_view Rest = Lines.substr(Pos, End - Pos);
         std::string_view Word;
         std::string_view Value;
@@ -36,9 +33,7 @@ bool InBuilderOrder(std::string_view Lines) {
         if (!ParseInteger(Value) || (Pos > 0 && !(Previous < Word)))
             return false;
         Previous = Word;
-        Pos = End + 1;
-        if (Pos < Lines.size() && Lines[Pos] == kLineFeed)
-            ++Pos;
+        Pos = End < Lines.size() ? AfterLineEnd(Lines, End) : End;
     }
     return true;
 }
@@ -97,11 +92,11 @@ void TDictionaryBisection::CheckBlock() const {
     size_t Begin = 0;
     if (BlockStart_ <= FirstLine_)
         Begin = static_cast<size_t>(FirstLine_ - BlockStart_);
-    else if ((Begin = Block.find(kCarriageReturn)) != std::string_view::npos)
-        Begin += Begin + 1 < Block.size() && Block[Begin + 1] == kLineFeed ? 2 : 1;
+    else if ((Begin = Block.find(kLineEnd)) != std::string_view::npos)
+        Begin = AfterLineEnd(Block, Begin);
     size_t End = Block.size();
     if (BlockStart_ + static_cast<int64_t>(Block.size()) < End_)
-        End = Block.rfind(kCarriageReturn) + 1;
+        End = Block.rfind(kLineEnd) + 1;
     if (Begin == std::string_view::npos || Begin >= End)
         return;
     if (!InBuilderOrder(Block.substr(Begin, End - Begin)))
@@ -126,7 +121,7 @@ TDictionaryBisection::TLine TDictionaryBisection::LineAt(int64_t Start) const {
     int64_t Pos = Start;
     while (Pos < End_) {
         const char Byte = *BlockHolding(Pos++);
-        if (Byte == kCarriageReturn) {
+        if (Byte == kLineEnd) {
             if (Pos < End_ && *BlockHolding(Pos) == kLineFeed)
                 ++Pos;
             break;
@@ -145,7 +140,7 @@ int64_t TDictionaryBisection::FirstNotBelow(std::string_view Key) const {
         const int64_t Middle = Low + (High - Low) / 2;
         // The first line that begins after Middle.
         int64_t Probe = Middle;
-        while (Probe < High && *BlockHolding(Probe) != kCarriageReturn)
+        while (Probe < High && *BlockHolding(Probe) != kLineEnd)
             ++Probe;
         if (Probe < High)
             Probe = LineAt(Probe).Next;

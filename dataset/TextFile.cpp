@@ -3,16 +3,13 @@
 #include "dataset/BlockFile.h"
 #include "dataset/InOutError.h"
 #include "dataset/IntegerText.h"
+#include "dataset/LineEnds.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
 namespace {
-// The byte that ends the readable text of a text file.
-constexpr char kTextEndMark = 0x1A;
-constexpr char kCarriageReturn = 0x0D;
-constexpr char kLineFeed = 0x0A;
 constexpr size_t kLongestNumber = 32;
 
 bool IsBlank(char Byte) {
@@ -28,7 +25,7 @@ void TTextFile::Open(const std::string& Path) {
 
 void TTextFile::Assign(std::string Text, std::string Path) {
     Text_ = std::move(Text);
-    End_ = std::min(Text_.find(kTextEndMark), Text_.size());
+    End_ = std::min(Text_.find(kEndOfText), Text_.size());
     Pos_ = 0;
     Path_ = std::move(Path);
     Line_ = 1;
@@ -41,23 +38,22 @@ std::string TTextFile::TakeText() {
 }
 
 std::string_view TTextFile::ReadLineView() {
-    const size_t LineEnd = std::min(Text_.find(kCarriageReturn, Pos_), End_);
-    const std::string_view Line = std::string_view(Text_).substr(Pos_, LineEnd - Pos_);
+    const std::string_view Readable = std::string_view(Text_).substr(0, End_);
+    const size_t LineEnd = std::min(Readable.find(kLineEnd, Pos_), End_);
+    const std::string_view Line = Readable.substr(Pos_, LineEnd - Pos_);
     Pos_ = LineEnd;
     if (Pos_ < End_) {
-        ++Pos_;
+        Pos_ = AfterLineEnd(Readable, LineEnd);
         ++Line_;
-        if (Pos_ < End_ && Text_[Pos_] == kLineFeed)
-            ++Pos_;
     }
     return Line;
 }
 
 int32_t TTextFile::ReadInteger() {
     for (; Pos_ < End_ && IsBlank(Text_[Pos_]); ++Pos_)
-        if (Text_[Pos_] == kCarriageReturn && !(Pos_ + 1 < End_ && Text_[Pos_ + 1] == kLineFeed))
+        if (Text_[Pos_] == kLineEnd && !(Pos_ + 1 < End_ && Text_[Pos_ + 1] == kLineFeed))
             ++Line_;
-        else if (Text_[Pos_] == kLineFeed && Pos_ > 0 && Text_[Pos_ - 1] == kCarriageReturn)
+        else if (Text_[Pos_] == kLineFeed && Pos_ > 0 && Text_[Pos_ - 1] == kLineEnd)
             ++Line_;
     const size_t Start = Pos_;
     while (Pos_ < End_ && Pos_ - Start < kLongestNumber && !IsBlank(Text_[Pos_]))

@@ -6,13 +6,13 @@
 #include "indexer/InputFile.h"
 #include "indexer/RecordRules.h"
 #include "indexer/WordExtraction.h"
+#include "search/CodeSyntax.h"
 
 #include <filesystem>
 #include <map>
 #include <set>
 
 namespace {
-constexpr size_t kCategoryLength = 3;
 constexpr const char* kChaptersFile = "CID-10-CAPITULOS.CSV";
 constexpr const char* kGroupsFile = "CID-10-GRUPOS.CSV";
 constexpr const char* kCategoriesFile = "CID-10-CATEGORIAS.CSV";
@@ -61,21 +61,11 @@ struct TEntry {
     std::vector<std::string> Excluded;
 };
 
-bool IsLetter(char Byte) {
-    return Byte >= 'A' && Byte <= 'Z';
-}
-bool IsDigit(char Byte) {
-    return Byte >= '0' && Byte <= '9';
-}
-
-bool IsCategory(const std::string& Code) {
-    return Code.size() == kCategoryLength && IsLetter(Code[0]) && IsDigit(Code[1]) &&
-           IsDigit(Code[2]);
-}
-
-bool IsCode(const std::string& Code) {
-    return IsCategory(Code.substr(0, kCategoryLength)) &&
-           (Code.size() == kCategoryLength || (Code.size() == 4 && IsDigit(Code[3])));
+// A code as the tables write it, without its dot: "J06" or "J069".
+bool IsTableCode(const std::string& Code) {
+    return IsCategoryCode(std::string_view(Code).substr(0, kCategoryLength)) &&
+           (Code.size() == kCategoryLength ||
+            (Code.size() == kCategoryLength + 1 && IsAsciiDigit(Code[kCategoryLength])));
 }
 
 std::string Printed(const std::string& Code) {
@@ -121,7 +111,7 @@ std::vector<std::string> ExcludedCodes(const TDatasusTable& Table, const TTableR
     while (Start < Field.size()) {
         const size_t End = std::min(Field.find(',', Start), Field.size());
         const std::string Code = Clean(Field.substr(Start, End - Start));
-        if (!IsCode(Code))
+        if (!IsTableCode(Code))
             Table.Refuse(Row, "excluded code \"" + QuotedInput(Code) + "\" is not a CID-10 code");
         Codes.push_back(Code);
         Start = End + 1;
@@ -131,7 +121,7 @@ std::vector<std::string> ExcludedCodes(const TDatasusTable& Table, const TTableR
 
 std::string CheckedCode(const TDatasusTable& Table, const TTableRow& Row, const std::string& Code,
                         bool CategoryOnly) {
-    if (CategoryOnly ? !IsCategory(Code) : !IsCode(Code))
+    if (CategoryOnly ? !IsCategoryCode(Code) : !IsTableCode(Code))
         Table.Refuse(Row, "\"" + QuotedInput(Code) + "\" is not a CID-10 " +
                               std::string(CategoryOnly ? "category" : "code"));
     return Code;

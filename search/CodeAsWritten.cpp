@@ -1,22 +1,14 @@
 #include "search/CodeAsWritten.h"
 
+#include "search/CodeSyntax.h"
 #include "search/QueryText.h"
 
 #include <algorithm>
 
 namespace {
-constexpr size_t kCategoryLength = 3;
-
-bool IsLetter(char Byte) {
-    return Byte >= 'A' && Byte <= 'Z';
-}
-bool IsDigit(char Byte) {
-    return Byte >= '0' && Byte <= '9';
-}
-
 // A digit as written, the letter O for zero included.
 std::optional<char> DigitOf(char Byte) {
-    if (IsDigit(Byte))
+    if (IsAsciiDigit(Byte))
         return Byte;
     if (Byte == 'O')
         return '0';
@@ -33,7 +25,7 @@ std::optional<std::string> CodeAsWritten(std::string_view Typed) {
     const char Letter = Written[0] == '0' ? 'O' : Written[0];
     const std::optional<char> Tens = DigitOf(Written[1]);
     const std::optional<char> Units = DigitOf(Written[2]);
-    if (!IsLetter(Letter) || !Tens || !Units)
+    if (!IsAsciiCapital(Letter) || !Tens || !Units)
         return std::nullopt;
     std::string Code{Letter, *Tens, *Units};
     size_t Rest = kCategoryLength;
@@ -44,7 +36,7 @@ std::optional<std::string> CodeAsWritten(std::string_view Typed) {
         return Code;
     const bool Alphanumeric =
         std::all_of(Written.begin() + static_cast<std::ptrdiff_t>(Rest), Written.end(),
-                    [](char Byte) { return IsLetter(Byte) || IsDigit(Byte); });
+                    [](char Byte) { return IsAsciiCapital(Byte) || IsAsciiDigit(Byte); });
     if (!Alphanumeric)
         return std::nullopt;
     if (Written[Rest] == 'X')

@@ -1,16 +1,10 @@
 #include "search/CodeRange.h"
 
+#include "search/CodeSyntax.h"
+
 namespace {
 bool IsBlankOrControl(char Byte) {
     return static_cast<unsigned char>(Byte) <= 0x20;
-}
-
-bool IsDigit(char Byte) {
-    return Byte >= '0' && Byte <= '9';
-}
-
-bool IsCapital(char Byte) {
-    return Byte >= 'A' && Byte <= 'Z';
 }
 
 std::string_view Trimmed(std::string_view Text) {
@@ -21,17 +15,12 @@ std::string_view Trimmed(std::string_view Text) {
     return Text;
 }
 
-bool IsCode(std::string_view Text) {
-    return (Text.size() == 3 || (Text.size() == 5 && Text[3] == '.' && IsDigit(Text[4]))) &&
-           IsCapital(Text[0]) && IsDigit(Text[1]) && IsDigit(Text[2]);
-}
-
 // Text as a code, its small letter put in capitals; nothing when it is not one.
 std::optional<std::string> CodeOf(std::string_view Text) {
     std::string Code(Text);
     if (!Code.empty() && Code[0] >= 'a' && Code[0] <= 'z')
         Code[0] = static_cast<char>(Code[0] - 0x20);
-    if (!IsCode(Code))
+    if (!IsPrintedCode(Code))
         return std::nullopt;
     return Code;
 }
@@ -44,7 +33,7 @@ bool StartsWith(std::string_view Text, std::string_view Prefix) {
 // write them joined by "-", nothing else, or a lone category, which names its own range.
 std::optional<TLineRange> RangeAt(std::string_view Line, size_t Begin, size_t Length) {
     const std::string_view Text = Line.substr(Begin, Length);
-    if (IsCode(Text) && Text.size() == 3)
+    if (IsPrintedCode(Text) && Text.size() == 3)
         return TLineRange{{std::string(Text), std::string(Text)}, Begin, Length};
     const std::optional<TCodeRange> Range = ParseCodeRange(Text);
     if (!Range || Text != Range->First + "-" + Range->Last)
@@ -66,7 +55,8 @@ std::optional<TCodeRange> ParseCodeRange(std::string_view Typed) {
 }
 
 bool InCodeRange(std::string_view Code, const TCodeRange& Range) {
-    return IsCode(Code) && Code >= Range.First && Code.substr(0, Range.Last.size()) <= Range.Last;
+    return IsPrintedCode(Code) && Code >= Range.First &&
+           Code.substr(0, Range.Last.size()) <= Range.Last;
 }
 
 std::optional<TLineRange> RangeOfEntryLine(std::string_view Line) {

@@ -3,6 +3,7 @@
 #include "dataset/InOutError.h"
 #include "dataset/PostingList.h"
 #include "search/CodeAsWritten.h"
+#include "search/CodeSyntax.h"
 #include "search/NearestWords.h"
 #include "search/QueryText.h"
 #include "search/Search.h"
@@ -53,13 +54,6 @@ std::string Joined(const std::vector<TWord>& Words) {
     for (const TWord& Word : Words)
         Query += (Query.empty() ? "" : " ") + Word.Typed;
     return Query;
-}
-
-std::string SmallLetters(std::string Word) {
-    for (char& Byte : Word)
-        if (Byte >= 'A' && Byte <= 'Z')
-            Byte = static_cast<char>(Byte + 0x20);
-    return Word;
 }
 
 // The offers found so far: a query is kept when it finds entries, and other entries than the typed
@@ -172,7 +166,7 @@ void OfferCorrections(const std::vector<TWord>& Words, const std::vector<size_t>
     for (size_t Tried = 0; Tried < Choices.size() && Tried < kMostCorrectionsTried; ++Tried) {
         std::vector<TWord> Corrected = Words;
         for (size_t k = 0; k < Lacking.size(); ++k)
-            Corrected[Lacking[k]].Typed = SmallLetters(Nearest[k][Choices[Tried][k]]);
+            Corrected[Lacking[k]].Typed = AsciiSmallLetters(Nearest[k][Choices[Tried][k]]);
         Offers.Consider(Joined(Corrected));
     }
 }
@@ -315,8 +309,8 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) 
         std::vector<TWord> BestCorrected = Words;
         for (size_t k = 0; k < Nearest.size(); ++k)
             if (!Nearest[k].empty() && !IsQualifier(Words[Lacking[k]].Normal))
-                BestCorrected[Lacking[k]] = {SmallLetters(Nearest[k].front()), Nearest[k].front(),
-                                             true};
+                BestCorrected[Lacking[k]] = {AsciiSmallLetters(Nearest[k].front()),
+                                             Nearest[k].front(), true};
         OfferSubsets(DataSet, BestCorrected, Offers);
         OfferPrefixes(Words, Offers);
     } catch (const InOutError&) {
