@@ -5,6 +5,7 @@
 #include "dataset/InOutError.h"
 #include "display/EntryDisplay.h"
 #include "search/CodeRangeListing.h"
+#include "search/CodeSyntax.h"
 #include "search/Offers.h"
 #include "window/Announcements.h"
 #include "window/BraceFont.h"
@@ -27,15 +28,6 @@
 #include <algorithm>
 
 namespace {
-// The word as the list shows it: the capitals A to Z in small letters, every other byte as it is.
-std::string ListedWord(std::string_view Typed) {
-    std::string Word(Typed);
-    for (char& Byte : Word)
-        if (Byte >= 'A' && Byte <= 'Z')
-            Byte = static_cast<char>(Byte + ('a' - 'A'));
-    return Word;
-}
-
 // The words of the dictionary, in its order, as the search box lists them. The header's count
 // bounds the list, and so do the words the table holds: a header that declares more words than
 // the file has must not make the list read empty positions.
@@ -45,7 +37,7 @@ QStringList DictionaryWords(const TDataSet& DataSet) {
     QStringList Words;
     Words.reserve(std::max(Listed, 0));
     for (int32_t Position = 1; Position <= Listed; ++Position)
-        Words.append(FromCp1252(ListedWord(Dictionary.At(Position).Word)));
+        Words.append(FromCp1252(AsciiSmallLetters(std::string(Dictionary.At(Position).Word))));
     return Words;
 }
 } // namespace
