@@ -7,7 +7,7 @@
 // The errors of the engine and of its tools. Every what() is Windows-1252, as the text of the data
 // files is: a raise site converts what it puts in a message (a path, which is UTF-8 on this system,
 // a builder's UTF-8 reason) with Utf8ToCp1252Lossy, and the edges convert the message for their
-// output (the window's error box, PlacedText for the terminal).
+// output (the window's error box, PlacedText for the terminal, BuildErrorLine for the builder).
 
 // The error codes that the data files can raise. Each has the fixed message that users of the data
 // files know and that the tests and scripts compare ("Read beyond end of file"); any other code
