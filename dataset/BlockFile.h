@@ -1,6 +1,8 @@
 #pragma once
 
+#include "dataset/FileDescriptor.h"
 #include <cstddef>
+
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
@@ -27,27 +29,19 @@ inline constexpr int64_t kLargestDataFile = 0x7FFFFFFF;
 // A data file opened once for positioned reads of bytes, and only for reading: the program never
 // writes its data files, and a data set on read-only media must open. Every read gives its own
 // position, so no reader depends on where another one left off. A file that was never opened
-// answers every operation with "I/O error 103". Every error names the file. It owns its descriptor
-// and closes it when it ends.
+// answers every operation with "I/O error 103". Every error names the file.
 class TBlockFile {
   public:
-    TBlockFile() = default;
-    TBlockFile(const TBlockFile&) = delete;
-    TBlockFile& operator=(const TBlockFile&) = delete;
-    TBlockFile(TBlockFile&& Other) noexcept;
-    TBlockFile& operator=(TBlockFile&& Other) noexcept;
-    ~TBlockFile();
-
     // Opens Path for reading; raises FileError with the fixed message of the system's reason
-    // ("File not found", "File access denied"), and DataSetError
-    // for a file that is not a regular one (a FIFO, a device, a socket: opening one never waits)
+    // ("File not found", "File access denied"), and UnusableFileError for a file that is not a
+    // regular one (a FIFO, a device, a socket: opening one never waits)
     // or that is larger than kLargestDataFile. The file open before is closed only once Path is
     // open: after a failure the TBlockFile reads what it read before.
     void Open(const std::string& Path);
 
     // The path the file was opened by, for the errors of its readers.
-    const std::string& Path() const { return Path_; }
-    bool IsOpen() const { return Descriptor_ >= 0; }
+    const std::string& Path() const { return File_.Path(); }
+    bool IsOpen() const { return File_.IsOpen(); }
 
     // The file's state now: the file may change while it is open.
     TFileState State() const;
@@ -66,6 +60,5 @@ class TBlockFile {
     size_t ReadUpTo(int64_t Offset, void* Buffer, size_t Count) const;
 
   private:
-    int Descriptor_ = -1;
-    std::string Path_;
+    TFileDescriptor File_;
 };

@@ -73,8 +73,8 @@ std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail) {
 }
 
 void RaiseChangedBuild(const std::string& Path) {
-    throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path) +
-                       " mudou: agora \xE9 de outra montagem do conjunto de dados");
+    throw DataSetReplacedError("Arquivo " + Utf8ToCp1252Lossy(Path) +
+                               " mudou: agora \xE9 de outra montagem do conjunto de dados");
 }
 
 bool RankingMarkedIn(std::string_view Tail) {

@@ -35,9 +35,9 @@ std::string InvertedTrailer(const TInvertedTrailer& Trailer);
 std::optional<int32_t> TextTrailerStamp(std::string_view Tail);
 std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail);
 
-// Raises DataSetError for the data file at Path, opened as a file of one build and found rewritten
-// in place since: another build's stamp, or none (a copy that is still being written, a file cut
-// short).
+// Raises DataSetReplacedError for the data file at Path, opened as a file of one build and found
+// rewritten in place since: another build's stamp, or none (a copy that is still being written, a
+// file cut short).
 [[noreturn]] void RaiseChangedBuild(const std::string& Path);
 
 // Whether Tail ends with the ranking mark and an inverted file's trailer.

@@ -124,10 +124,11 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
     const std::string Name = DataSet.DicFileName;
     DataSet = TDataSet{};
     DataSet.DicFileName = Name;
-    throw DataSetError("Os arquivos " + Files +
-                       " n\xE3o s\xE3o da mesma montagem: o conjunto de dados est\xE1 sendo "
-                       "substitu\xED"
-                       "do ou ficou pela metade");
+    throw DataSetReplacedError(
+        "Os arquivos " + Files +
+        " n\xE3o s\xE3o da mesma montagem: o conjunto de dados est\xE1 sendo "
+        "substitu\xED"
+        "do ou ficou pela metade");
 }
 
 void LoadWholeDictionary(TDataSet& DataSet) {

@@ -21,14 +21,14 @@ std::string MissingFileMessage(const std::string& Path);
 // and loaded whole, then the text file is checked and opened, then the inverted file.
 // Gives the path of the first of the three files that does not exist (or is a folder); the caller
 // shows its MissingFileMessage and ends the program. Any other failure raises its file error,
-// or DataSetError for a file that cannot be a data file, and leaves DataSet as far as it was set
-// up. Files of different builds (their stamps differ, FORMAT.md) are opened again twice, a tenth of
-// a second apart, in case a builder is replacing them; then DataSetError says so, and DataSet holds
-// nothing of them.
-// How the dictionary is read: loaded whole into the table, or searched where it lies when the
-// builder's stamp shows it in order (TDictionaryBisection), until LoadWholeDictionary: for a
-// program that looks up a few words and ends, and for a window that must appear before it loads
-// every word. A dictionary without the stamp is then loaded whole all the same.
+// or UnusableFileError for a file that cannot be a data file, and leaves DataSet as far as it was
+// set up. Files of different builds (their stamps differ, FORMAT.md) are opened again twice, a
+// tenth of a second apart, in case a builder is replacing them; then DataSetReplacedError says so,
+// and DataSet holds nothing of them. How the dictionary is read: loaded whole into the table, or
+// searched where it lies when the builder's stamp shows it in order (TDictionaryBisection), until
+// LoadWholeDictionary: for a program that looks up a few words and ends, and for a window that must
+// appear before it loads every word. A dictionary without the stamp is then loaded whole all the
+// same.
 enum class TDictionaryReading { Whole, Lookups };
 
 std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std::string>& Arguments,
@@ -36,7 +36,8 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
 
 // Loads the whole dictionary into DataSet.Dictionary when it is searched where it lies, for the
 // offers and the dictionary list, which read every word; nothing when it is loaded already. It
-// reads the file opened for the lookups, not the one its path names now, and raises DataSetError
-// (RaiseChangedBuild) when that file was rewritten in place by another build since. Raises what
-// loading the dictionary raises, and the dictionary is then still searched where it lies.
+// reads the file opened for the lookups, not the one its path names now, and raises
+// DataSetReplacedError (RaiseChangedBuild) when that file was rewritten in place by another build
+// since. Raises what loading the dictionary raises, and the dictionary is then still searched where
+// it lies.
 void LoadWholeDictionary(TDataSet& DataSet);

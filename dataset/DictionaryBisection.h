@@ -51,8 +51,8 @@ class TDictionaryBisection {
                               const std::function<void(std::string_view, int32_t)>& Visit) const;
 
     // The whole file opened, loaded from its descriptor. Raises what loading a dictionary raises,
-    // and DataSetError (RaiseChangedBuild) when its header no longer holds the stamp of Open: it
-    // was rewritten in place by another build.
+    // and DataSetReplacedError (RaiseChangedBuild) when its header no longer holds the stamp of
+    // Open: it was rewritten in place by another build.
     TLoadedDictionary LoadWhole() const;
 
   private:

@@ -12,3 +12,15 @@ std::string ChangeFileExt(std::string_view Path, std::string_view Extension) {
     const size_t Stem = (Dot != std::string_view::npos && Path[Dot] == '.') ? Dot : Path.size();
     return std::string(Path.substr(0, Stem)) + std::string(Extension);
 }
+
+size_t NameStart(std::string_view Path) {
+    const size_t Slash = Path.rfind('/');
+    return Slash == std::string_view::npos ? 0 : Slash + 1;
+}
+
+std::string FolderOf(std::string_view Path) {
+    const size_t Start = NameStart(Path);
+    if (Start == 0)
+        return ".";
+    return std::string(Path.substr(0, Start == 1 ? 1 : Start - 1));
+}

@@ -33,7 +33,20 @@ InOutError::InOutError(int Code, TErrorPlace Place)
     : PlacedError(InOutMessage(Code), std::move(Place)) {}
 
 ConvertError::ConvertError(std::string_view Text, TErrorPlace Place)
-    : PlacedError("'" + QuotedData(Text) + "' is not a valid integer value", std::move(Place)) {}
+    : DamagedDataError("'" + QuotedData(Text) + "' is not a valid integer value",
+                       std::move(Place)) {}
+
+namespace {
+std::string UnusableFileMessage(const std::string& Path, UnusableFileError::TWhy Why) {
+    return "Arquivo " + Utf8ToCp1252Lossy(Path) +
+           (Why == UnusableFileError::TWhy::TooLarge
+                ? " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits"
+                : " n\xE3o \xE9 um arquivo comum");
+}
+} // namespace
+
+UnusableFileError::UnusableFileError(std::string Path, TWhy Why)
+    : DataSetError(UnusableFileMessage(Path, Why)), Path_(std::move(Path)), Why_(Why) {}
 
 namespace {
 // The fixed code that names the system's reason Errno, or nothing.

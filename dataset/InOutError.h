@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+// The errors of the engine and of its tools. Every what() is Windows-1252, as the text of the data
+// files is: a raise site converts what it puts in a message (a path, which is UTF-8 on this system,
+// a builder's UTF-8 reason) with Utf8ToCp1252Lossy, and the edges convert the message for their
+// output (the window's error box, PlacedText for the terminal, BuildErrorLine for the builder).
+
 // The error codes that the data files can raise. Each has the fixed message that users of the data
 // files know and that the tests and scripts compare ("Read beyond end of file"); any other code
 // reads "I/O error <code>" ("I/O error 103" for a file used before it was opened).
@@ -76,18 +81,44 @@ class DamagedDataError : public InOutError {
 };
 
 // A text that is not a whole number where one was required: "'x' is not a valid integer value",
-// the text as QuotedData quotes it.
-class ConvertError : public PlacedError {
+// the text as QuotedData quotes it. The engine reads numbers only from its data files, so this is
+// damaged data too.
+class ConvertError : public DamagedDataError {
   public:
     explicit ConvertError(std::string_view Text, TErrorPlace Place = {});
 };
 
-// A data set that cannot be used as it stands, with a message (Windows-1252, as every message of an
-// error) that names its files: a data file that is not a regular file, one too large for the
-// 32-bit offsets, or files of different builds.
+// A data set that cannot be used as it stands, with a message that names its files. The two kinds
+// below tell a caller what it can do; the base is raised as such for a data set that lacks what a
+// search asks of it.
 class DataSetError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// A file that cannot serve as a data file: not a regular file (a FIFO, a device, a socket), or
+// larger than the 32-bit offsets address. Opening it again gives the same refusal.
+class UnusableFileError : public DataSetError {
+  public:
+    enum class TWhy { NotRegular, TooLarge };
+
+    UnusableFileError(std::string Path, TWhy Why);
+
+    // The file as it was opened (UTF-8, as the system names files).
+    const std::string& Path() const { return Path_; }
+    TWhy Why() const { return Why_; }
+
+  private:
+    std::string Path_;
+    TWhy Why_;
+};
+
+// A data set replaced under its reader: files of two builds found together at opening, or a file
+// rewritten in place by another build since it was opened. Opening the data set again, once the
+// builder has finished, may succeed: the window does at its next search; a batch stops.
+class DataSetReplacedError : public DataSetError {
+  public:
+    using DataSetError::DataSetError;
 };
 
 // The runtime's message for an input/output error code.

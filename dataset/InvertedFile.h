@@ -21,8 +21,9 @@ class TInvertedFile {
     // The file's size when Refresh last saw it.
     int64_t Size() const { return Pages_.Size(); }
 
-    // What TPagedFile::Refresh does, and DataSetError (RaiseChangedBuild) when a file opened with a
-    // trailer has another stamp or none now, and at every Refresh after that, until Open.
+    // What TPagedFile::Refresh does, and DataSetReplacedError (RaiseChangedBuild) when a file
+    // opened with a trailer has another stamp or none now, and at every Refresh after that, until
+    // Open.
     void Refresh() const;
 
     // The Count bytes at Offset, valid until the next Refresh (or Open), as TPagedFile::BytesAt

@@ -1,7 +1,6 @@
 #include "dataset/PagedFile.h"
 
 #include "dataset/InOutError.h"
-#include "dataset/Windows1252.h"
 
 #include <algorithm>
 
@@ -29,8 +28,7 @@ bool TPagedFile::Refresh() const {
         return false;
     }
     if (Now.Size > kLargestDataFile)
-        throw DataSetError("Arquivo " + Utf8ToCp1252Lossy(Path()) +
-                           " tem mais de 2 GiB, al\xE9m do alcance dos deslocamentos de 32 bits");
+        throw UnusableFileError(Path(), UnusableFileError::TWhy::TooLarge);
     Seen_ = Now;
     Forget();
     return true;

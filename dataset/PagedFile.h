@@ -35,7 +35,7 @@ class TPagedFile {
 
     // Forgets what is kept as said above; true when the file changed since it was last seen.
     // Nothing for a file that was never opened. The views BytesAt gave are valid no longer. Raises
-    // the file error of a failed stat, and DataSetError for a file that grew past
+    // the file error of a failed stat, and UnusableFileError for a file that grew past
     // kLargestDataFile.
     bool Refresh() const;
 

@@ -28,9 +28,9 @@ class TRecordFile {
     bool IsOpen() const { return File_.IsOpen(); }
     const std::string& Path() const { return File_.Path(); }
 
-    // Forgets the window. Raises DataSetError (RaiseChangedBuild) when the file was opened with a
-    // trailer and, having changed on disk since, has another stamp or none, and at every Refresh
-    // after that, until Open; the file error of a failed stat.
+    // Forgets the window. Raises DataSetReplacedError (RaiseChangedBuild) when the file was opened
+    // with a trailer and, having changed on disk since, has another stamp or none, and at every
+    // Refresh after that, until Open; the file error of a failed stat.
     void Refresh() const;
 
     // The stamp of the file's trailer when it was opened, or nothing for a file without one.

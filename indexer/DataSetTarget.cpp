@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <iostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,11 +14,12 @@
 namespace {
 constexpr size_t kUniqueCharacters = 6;
 
-std::string FolderOf(const std::string& Path) {
-    const size_t Slash = Path.rfind('/');
-    if (Slash == std::string::npos)
-        return ".";
-    return Slash == 0 ? "/" : Path.substr(0, Slash);
+TFileDescriptor OpenFolder(const std::string& Folder) {
+    try {
+        return TFileDescriptor(Folder, O_RDONLY | O_DIRECTORY);
+    } catch (const FileError& Error) {
+        RaiseBuildError(Folder, Error.Errno());
+    }
 }
 
 bool SameFile(const struct stat& A, const struct stat& B) {
@@ -59,18 +59,14 @@ void CheckDataSetTarget(const std::string& DicPath, const std::vector<std::strin
 
 TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
     const std::string Folder = FolderOf(DicPath);
-    Descriptor_ = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Descriptor_ < 0)
-        RaiseBuildError(Folder, errno);
-    if (flock(Descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    Folder_ = OpenFolder(Folder);
+    if (flock(Folder_.Number(), LOCK_EX | LOCK_NB) != 0) {
         const int Error = errno;
         if (LocksUnsupported(Error)) {
-            std::cerr << "buscacid-indexar: " << Folder << ": a pasta n\u00E3o aceita trava ("
-                      << SystemErrorMessage(Error)
-                      << "): a montagem segue sem ela; n\u00E3o monte outro conjunto de dados "
-                         "nesta pasta ao mesmo tempo\n";
+            Warning_ = Folder + ": a pasta n\u00E3o aceita trava (" + SystemErrorMessage(Error) +
+                       "): a montagem segue sem ela; n\u00E3o monte outro conjunto de dados "
+                       "nesta pasta ao mesmo tempo";
         } else {
-            close(Descriptor_);
             if (Error == EWOULDBLOCK)
                 RaiseRefusedInput({Folder}, "another buscacid-indexar is writing a data set here");
             RaiseBuildError(Folder, Error);
@@ -89,10 +85,6 @@ TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
     }
 }
 
-TDataSetFolder::~TDataSetFolder() {
-    close(Descriptor_);
-}
-
 void TDataSetFolder::Sync() const {
-    fsync(Descriptor_);
+    fsync(Folder_.Number());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataset/FileDescriptor.h"
+
 #include <string>
 #include <vector>
 
@@ -21,21 +23,23 @@ bool LocksUnsupported(int Errno);
 // that a second builder refuses at once instead of mixing its files with this one's; and the
 // temporary files that a killed build of this data set left there removed. The lock ends with it,
 // or with the process. On a file system without locks (LocksUnsupported) the build goes on
-// unlocked, since a data set could otherwise never be built there, and says so in one line on
-// standard error.
+// unlocked, since a data set could otherwise never be built there, and gives a warning for the
+// program to show.
 class TDataSetFolder {
   public:
     // Raises BuildError "folder: reason" when the folder cannot be opened, is held by another
     // build, or cannot be locked for any other reason.
     explicit TDataSetFolder(const std::string& DicPath);
-    TDataSetFolder(const TDataSetFolder&) = delete;
-    TDataSetFolder& operator=(const TDataSetFolder&) = delete;
-    ~TDataSetFolder();
+
+    // What the user must be told of the folder ("folder: reason", UTF-8, one line without its
+    // end): that it is not held, on a file system without locks; empty otherwise.
+    const std::string& Warning() const { return Warning_; }
 
     // Makes the renames of a commit durable, as far as the system does: a failed sync raises
     // nothing, the renames being done already.
     void Sync() const;
 
   private:
-    int Descriptor_ = -1;
+    TFileDescriptor Folder_;
+    std::string Warning_;
 };

@@ -73,7 +73,8 @@ int32_t CheckedOffset(size_t Offset, const std::string& Path) {
 }
 } // namespace
 
-void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>& Records) {
+std::vector<std::string> WriteDataSet(const std::string& DicPath,
+                                      const std::vector<TIndexedRecord>& Records) {
     const std::string TxtPath = ChangeFileExt(DicPath, ".txt");
     const std::string InvPath = ChangeFileExt(DicPath, ".inv");
     const TDataSetFolder Folder(DicPath);
@@ -127,4 +128,7 @@ void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>&
     DicFile.Write(Dictionary);
     CommitTogether({&TxtFile, &InvFile, &DicFile});
     Folder.Sync();
+    if (Folder.Warning().empty())
+        return {};
+    return {Folder.Warning()};
 }

@@ -23,5 +23,7 @@ struct TIndexedRecord {
 // the other two files repeat (FORMAT.md). The folder is held (TDataSetFolder) while the three files
 // are written under temporary names, and they are renamed into place only when all are complete, a
 // failed rename putting back the ones before it: an error leaves a data set that was there
-// untouched. Raises BuildError.
-void WriteDataSet(const std::string& DicPath, const std::vector<TIndexedRecord>& Records);
+// untouched. Raises BuildError. Gives the warnings the user must read (TDataSetFolder::Warning),
+// none when all went as it should.
+std::vector<std::string> WriteDataSet(const std::string& DicPath,
+                                      const std::vector<TIndexedRecord>& Records);

@@ -299,7 +299,9 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
     return Records;
 }
 
-void BuildFromDatasus(const std::string& Dir, const TTableSupplement& Supplement,
-                      const std::string& DicPath, const TIndexVariants& Variants) {
-    WriteDataSet(DicPath, ImportDatasusTables(Dir, Supplement, Variants));
+std::vector<std::string> BuildFromDatasus(const std::string& Dir,
+                                          const TTableSupplement& Supplement,
+                                          const std::string& DicPath,
+                                          const TIndexVariants& Variants) {
+    return WriteDataSet(DicPath, ImportDatasusTables(Dir, Supplement, Variants));
 }

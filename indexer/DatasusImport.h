@@ -39,6 +39,8 @@ std::vector<TIndexedRecord> ImportDatasusTables(const std::string& Dir,
                                                 const TIndexVariants& Variants);
 
 // Builds the data set DicPath (with its .txt and .inv) from the tables in Dir and the Supplement;
-// nothing is written when it raises BuildError.
-void BuildFromDatasus(const std::string& Dir, const TTableSupplement& Supplement,
-                      const std::string& DicPath, const TIndexVariants& Variants);
+// nothing is written when it raises BuildError. Gives the warnings of WriteDataSet.
+std::vector<std::string> BuildFromDatasus(const std::string& Dir,
+                                          const TTableSupplement& Supplement,
+                                          const std::string& DicPath,
+                                          const TIndexVariants& Variants);

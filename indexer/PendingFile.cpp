@@ -1,5 +1,6 @@
 #include "indexer/PendingFile.h"
 
+#include "dataset/FileServices.h"
 #include "indexer/BuildError.h"
 #include "indexer/TemporaryFiles.h"
 
@@ -19,10 +20,8 @@ std::string UniqueName(const std::string& Path, int& Descriptor) {
 } // namespace
 
 std::string TPendingFile::TemporaryPrefix(const std::string& Path) {
-    const size_t Slash = Path.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? "" : Path.substr(0, Slash + 1);
-    const std::string Name = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-    return Folder + "." + Name + ".buscacid-";
+    const size_t Start = NameStart(Path);
+    return Path.substr(0, Start) + "." + Path.substr(Start) + ".buscacid-";
 }
 
 TPendingFile::TPendingFile(std::string Path) : Path_(std::move(Path)) {

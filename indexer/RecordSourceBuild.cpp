@@ -6,8 +6,9 @@
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
 
-void BuildFromRecordSource(const std::string& SourcePath, const std::string& DicPath,
-                           const TIndexVariants& Variants) {
+std::vector<std::string> BuildFromRecordSource(const std::string& SourcePath,
+                                               const std::string& DicPath,
+                                               const TIndexVariants& Variants) {
     std::vector<TIndexedRecord> Records;
     TVariantIndexer Indexer(Variants);
     for (std::string& Text : ReadRecordSource(SourcePath)) {
@@ -26,5 +27,5 @@ void BuildFromRecordSource(const std::string& SourcePath, const std::string& Dic
     if (Records.empty())
         RaiseRefusedInput({SourcePath}, "nenhuma entrada");
     Indexer.CheckTermUse();
-    WriteDataSet(DicPath, Records);
+    return WriteDataSet(DicPath, Records);
 }

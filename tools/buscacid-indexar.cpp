@@ -1,6 +1,7 @@
 // buscacid-indexar: builds a data set (.dic, .inv, .txt) from a record source file or from the
 // public CID-10 tables.
 
+#include "indexer/BuildError.h"
 #include "indexer/DataSetTarget.h"
 #include "indexer/DatasusImport.h"
 #include "indexer/RecordSourceBuild.h"
@@ -133,15 +134,17 @@ int main(int argc, char** argv) {
     try {
         CheckDataSetTarget(Options.Output, InputsOf(Options));
         const TIndexVariants Variants = VariantsOf(Options);
-        if (Options.Tables.empty())
-            BuildFromRecordSource(Options.Source, Options.Output, Variants);
-        else
-            BuildFromDatasus(Options.Tables,
-                             Options.Supplement.empty() ? BuiltInSupplement()
-                                                        : ReadSupplement(Options.Supplement),
-                             Options.Output, Variants);
+        const std::vector<std::string> Warnings =
+            Options.Tables.empty()
+                ? BuildFromRecordSource(Options.Source, Options.Output, Variants)
+                : BuildFromDatasus(Options.Tables,
+                                   Options.Supplement.empty() ? BuiltInSupplement()
+                                                              : ReadSupplement(Options.Supplement),
+                                   Options.Output, Variants);
+        for (const std::string& Warning : Warnings)
+            std::cerr << "buscacid-indexar: " << Warning << "\n";
     } catch (const std::exception& Error) {
-        std::cerr << "buscacid-indexar: " << Error.what() << "\n";
+        std::cerr << "buscacid-indexar: " << BuildErrorLine(Error) << "\n";
         return 1;
     }
     return 0;

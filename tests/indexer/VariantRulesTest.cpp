@@ -14,9 +14,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
+
+// The line the builder prints for the error Action raises: UTF-8, where what() is Windows-1252.
+std::string BuilderLine(const std::function<void()>& Action) {
+    try {
+        Action();
+    } catch (const std::exception& Error) {
+        return BuildErrorLine(Error);
+    }
+    return "(nothing thrown)";
+}
 
 using Words = std::vector<std::string>;
 
@@ -71,7 +82,7 @@ TEST(TermLists, LinesWithTheirTitleWordsExclusionsAndMark) {
              Case{true, "cobreiro = -herpes\n",
                   "s:1: a term needs the title words that mark its entries after \"=\""},
          })
-        EXPECT_EQ(ThrownMessage([&] {
+        EXPECT_EQ(BuilderLine([&] {
                       if (C.Term)
                           ParseTerms("s", C.Text);
                       else
