@@ -121,7 +121,8 @@ class DataSetReplacedError : public DataSetError {
     using DataSetError::DataSetError;
 };
 
-// The runtime's message for an input/output error code.
+// The fixed message of an input/output error code ("I/O error 103", "File not found"), as
+// users of the data files know them.
 std::string InOutMessage(int Code);
 
 // The message for the system's reason Errno: the fixed message of the code that names it ("File

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// A text file read as the runtime reads text files, from its start: a line ends at a carriage
-// return, and a line feed right after it belongs to the line end (a line feed alone is an ordinary
-// byte of its line); the byte 0x1A ends the readable text. Its errors name the file and the line.
+// A text file of the data set (the dictionary) read from its start, its lines ended as
+// dataset/LineEnds.h says: a line ends at a carriage return, and a line feed right after it belongs
+// to the line end (a line feed alone is an ordinary byte of its line); the byte 0x1A ends the
+// readable text. Its errors name the file and the line.
 class TTextFile {
   public:
     // Reads the text of Path; raises what TBlockFile::Open raises, and the file error for the

@@ -7,7 +7,7 @@
 
 // The view's text as a terminal shows it: UTF-8, each line ended by LF, each tab expanded to the
 // next stop of 32 columns (near where the window's stops of 150 points fall for its text), each
-// other control character made visible (VisibleControl), and, with Emphasis, bold text between the
+// other control character made visible (VisibleText.h), and, with Emphasis, bold text between the
 // terminal's bold and reset codes.
 std::string TerminalText(const TMemoryRichView& View, bool Emphasis);
 

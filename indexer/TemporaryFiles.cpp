@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// A build writes three files.
+// A build writes three files at once; the fourth slot is a margin.
 constexpr size_t kSlots = 4;
 
 struct TSlot {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// The order of a result list: the entries' order in the text file (code order, the list as it has
-// always been), or the best answer to the query first.
+// The order of a result list: the entries' order in the text file (code order, the order the
+// window starts in), or the best answer to the query first.
 enum class TOrder { Code, Relevance };
 
 // Whether DataSet can be listed in relevance order: its inverted file holds the ranking data that

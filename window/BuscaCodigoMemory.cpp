@@ -50,7 +50,8 @@ void TBuscaCodigo::OpenKeptLists() {
 }
 
 void TBuscaCodigo::AddRememberedDataSet() {
-    // The current folder's data set comes first, as it always has when none is named.
+    // The current folder's data set comes first when none is named: a folder that holds one
+    // opens it, whatever was opened last.
     if (!DataSetArguments_.empty() || Settings_.DataSet.isEmpty() ||
         QFileInfo::exists(QString::fromLatin1(kDefaultDicFileName)) ||
         !QFileInfo(Settings_.DataSet).isFile())
