@@ -28,7 +28,7 @@ int AccessModeOfOpenFile(const std::string& Path) {
     return -1;
 }
 
-TEST(BlockFile, PositionedReadsOrTheRuntimeError) {
+TEST(BlockFile, PositionedReadsOrTheFixedError) {
     TempDir Dir;
     WriteFile(Dir.Path("f.inv"), "0123456789");
     TBlockFile File;

@@ -58,7 +58,7 @@ TEST(IntegerText, StrToIntRefusesAnythingElseNamingTheText) {
             << Text;
 }
 
-TEST(InOutError, MessagesOfTheRuntime) {
+TEST(InOutError, TheFixedMessages) {
     struct Case {
         int Code;
         const char* Message;

@@ -49,7 +49,7 @@ TEST_F(PagedFileTest, ReadsWithinAndAcrossPages) {
         EXPECT_EQ(File.BytesAt(C.Offset, C.Count), Bytes.substr(C.Offset, C.Count)) << C.Offset;
 }
 
-TEST_F(PagedFileTest, ReadsOutsideTheFileRaiseTheRuntimeErrors) {
+TEST_F(PagedFileTest, ReadsOutsideTheFileRaiseTheFixedErrors) {
     WriteFile(Path, "abcd");
     File.Open(Path);
     EXPECT_EQ(ThrownMessage([&] { File.BytesAt(-1, 1); }), "I/O error 131");

@@ -48,7 +48,7 @@ TEST_F(PostingFileTest, ReadsTheStoredLayout) {
     EXPECT_EQ(Read, List{});
 }
 
-TEST_F(PostingFileTest, DamagedListsRaiseTheRuntimeError) {
+TEST_F(PostingFileTest, DamagedListsRaiseTheDamagedDataError) {
     struct Case {
         const char* Name;
         std::string Bytes;
