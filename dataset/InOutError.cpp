@@ -8,6 +8,9 @@
 #include <optional>
 #include <string.h>
 
+namespace {
+// The fixed message of an input/output error code ("I/O error 103", "File not found"), as
+// users of the data files know them.
 std::string InOutMessage(int Code) {
     switch (Code) {
     case kFileNotFound:
@@ -28,6 +31,7 @@ std::string InOutMessage(int Code) {
         return "I/O error " + std::to_string(Code);
     }
 }
+} // namespace
 
 InOutError::InOutError(int Code, TErrorPlace Place)
     : PlacedError(InOutMessage(Code), std::move(Place)) {}

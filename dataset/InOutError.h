@@ -121,10 +121,6 @@ class DataSetReplacedError : public DataSetError {
     using DataSetError::DataSetError;
 };
 
-// The fixed message of an input/output error code ("I/O error 103", "File not found"), as
-// users of the data files know them.
-std::string InOutMessage(int Code);
-
 // The message for the system's reason Errno: the fixed message of the code that names it ("File
 // not found" for ENOENT), so that the user reads the same message for the same cause on every
 // system; otherwise the system's own words for it, untranslated ("Broken pipe" for EPIPE), ASCII

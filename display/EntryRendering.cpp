@@ -40,6 +40,11 @@ size_t FirstSeparator(size_t BarAt, size_t BackslashAt, TDisplayFlags& Flags) {
     return std::min(BarAt, BackslashAt);
 }
 
+namespace {
+// The rest of a two-brace row after its left column and tab: the first piece, then the text after
+// the marker; the text from the marker up to the first tab after it stands between the braces and
+// the text after that tab right of the second piece. Without such a tab the row ends with the
+// second piece. TabPos and MarkerPos are 1-based positions in Segment (0 when absent).
 void BuildBraceRow(size_t TabPos, size_t MarkerPos, char FirstPiece, char SecondPiece,
                    std::string_view Segment, std::string& Line) {
     const std::string_view AfterMarker = From(Segment, MarkerPos + kMarkerLength);
@@ -58,6 +63,8 @@ void BuildBraceRow(size_t TabPos, size_t MarkerPos, char FirstPiece, char Second
     }
 }
 
+// Appends the line of a segment: four blanks, Indent, and the segment with its marker laid out.
+// MarkerPos is the 1-based position of the segment's first "@", 0 when it has none.
 void Mostra(size_t MarkerPos, std::string_view Segment, std::string_view Indent, RichView& View,
             TDisplayFlags& Flags) {
     std::string Line(kLineStart);
@@ -100,6 +107,7 @@ void Mostra(size_t MarkerPos, std::string_view Segment, std::string_view Indent,
     }
     AppendCp1252Line(View, Line);
 }
+} // namespace
 
 void Monta(std::string_view Segment, RichView& View, TDisplayFlags& Flags) {
     const size_t First = Segment.find('@');

@@ -18,18 +18,6 @@ size_t TitleBlankPos(std::string_view Record);
 // BackslashFirst tells whether it is the "\".
 size_t FirstSeparator(size_t BarAt, size_t BackslashAt, TDisplayFlags& Flags);
 
-// The rest of a two-brace row after its left column and tab: the first piece, then the text after
-// the marker; the text from the marker up to the first tab after it stands between the braces and
-// the text after that tab right of the second piece. Without such a tab the row ends with the
-// second piece. TabPos and MarkerPos are 1-based positions in Segment (0 when absent).
-void BuildBraceRow(size_t TabPos, size_t MarkerPos, char FirstPiece, char SecondPiece,
-                   std::string_view Segment, std::string& Line);
-
-// Appends the line of a segment: four blanks, Indent, and the segment with its marker laid out.
-// MarkerPos is the 1-based position of the segment's first "@", 0 when it has none.
-void Mostra(size_t MarkerPos, std::string_view Segment, std::string_view Indent, RichView& View,
-            TDisplayFlags& Flags);
-
 // Appends the line of a segment in its section, with the "Exclui:" heading before the first line of
 // the exclusion section.
 void Monta(std::string_view Segment, RichView& View, TDisplayFlags& Flags);

@@ -7,14 +7,17 @@ namespace {
 constexpr size_t kTabColumns = 32;
 constexpr const char* kBoldOn = "\x1b[1m";
 constexpr const char* kBoldOff = "\x1b[0m";
-} // namespace
 
+// Appends Char to Out in UTF-8, or, when it is a control character other than the tab, the caret
+// notation of "cat -v" ("^[" for ESC, "^?" for DEL, "M-^[" for U+009B): a record is data, and an
+// escape sequence in it must not clear the screen or write the clipboard of a terminal.
 void AppendVisible(std::string& Out, char32_t Char) {
     if (IsControlCharacter(Char))
         AppendCaretNotation(Out, Char);
     else
         AppendUtf8(Out, Char);
 }
+} // namespace
 
 std::string TerminalLine(std::string_view Line) {
     std::string Out;

@@ -15,11 +15,6 @@ std::string TerminalText(const TMemoryRichView& View, bool Emphasis);
 // made visible.
 std::string TerminalLine(std::string_view Line);
 
-// Appends Char to Out in UTF-8, or, when it is a control character other than the tab, the caret
-// notation of "cat -v" ("^[" for ESC, "^?" for DEL, "M-^[" for U+009B): a record is data, and an
-// escape sequence in it must not clear the screen or write the clipboard of a terminal.
-void AppendVisible(std::string& Out, char32_t Char);
-
 // The lines as the rendering appended them, before the finishing: their Windows-1252 bytes, each
 // ended by LF.
 std::string RawLines(const TMemoryRichView& View);

@@ -31,9 +31,13 @@ bool LocksUnsupported(int Errno) {
     return Errno == ENOLCK || Errno == EOPNOTSUPP || Errno == ENOSYS;
 }
 
+namespace {
+// The three paths of the data set whose dictionary is DicPath: the dictionary, the text file and
+// the inverted file.
 std::vector<std::string> DataSetPaths(const std::string& DicPath) {
     return {DicPath, ChangeFileExt(DicPath, ".txt"), ChangeFileExt(DicPath, ".inv")};
 }
+} // namespace
 
 void CheckDataSetTarget(const std::string& DicPath, const std::vector<std::string>& Inputs) {
     const std::string Folder = FolderOf(DicPath);

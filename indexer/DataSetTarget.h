@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-// The three paths of the data set whose dictionary is DicPath: the dictionary, the text file and
-// the inverted file.
-std::vector<std::string> DataSetPaths(const std::string& DicPath);
-
 // Raises BuildError "path: reason" when the data set DicPath cannot be written, so that a build
 // refuses before it reads anything: its folder does not exist or is no folder, one of its three
 // paths is a folder, or one of them is one of the Inputs (the same file on disk, by any name: the
