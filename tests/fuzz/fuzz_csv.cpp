@@ -1,6 +1,7 @@
 // The importer of the public CID-10 tables. The first byte chooses which of the four tables, or the
 // supplement, the rest of the input replaces; the others are small valid tables and the project's
-// supplement.
+// supplement. The entries are built without variants: the variant pass costs a hundred times the
+// reading of a small table, and fuzz_variants searches it on its own.
 
 #include "FuzzFiles.h"
 #include "indexer/BuildError.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                                             : BuiltInSupplement();
     try {
         for (const TIndexedRecord& Record :
-             ImportDatasusTables(FuzzFolder(), Supplement, StandardVariants()))
+             ImportDatasusTables(FuzzFolder(), Supplement, LiteralVariants()))
             if (!RecordFault(Record.Text).empty())
                 __builtin_trap();
     } catch (const BuildError&) {
