@@ -10,10 +10,29 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+namespace {
+// An indexer for the next input. Making one costs dozens of times the pass over a title, so one
+// serves many inputs: it counts the entries each term marks and refuses a term only past
+// kMostEntriesOfATerm of them, and an input is one entry, so for that many inputs it answers as a
+// new one would.
+TVariantIndexer& NextIndexer() {
+    static const TIndexVariants Variants = StandardVariants();
+    static std::optional<TVariantIndexer> Indexer;
+    static size_t Served = 0;
+    if (!Indexer || Served == kMostEntriesOfATerm) {
+        Indexer.emplace(Variants);
+        Served = 0;
+    }
+    ++Served;
+    return *Indexer;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string Title(reinterpret_cast<const char*>(Data), Size);
@@ -22,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     for (const char Byte : Title)
         if (static_cast<unsigned char>(Byte) < 0x20 || Byte == 0x7F || Byte == '|' || Byte == '\\')
             return 0;
-    static const TIndexVariants Variants = StandardVariants();
-    TVariantIndexer Indexer(Variants);
+    TVariantIndexer& Indexer = NextIndexer();
 
     std::vector<std::string> TitleWords;
     AppendTextWords(Title, TitleWords);
