@@ -33,7 +33,8 @@ awk -v dir="$corpus/seed/fuzz_render" 'BEGIN { RS = "\r\n"; system("mkdir -p " d
 tail -n +2 "$demo.dic" | cut -d, -f1 | awk -v dir="$corpus/seed/fuzz_search" \
   'BEGIN { system("mkdir -p " dir) } NR <= 400 { file = sprintf("%s/w%04d", dir, NR); printf "%s", tolower($0) > file; close(file) }'
 seed fuzz_record_source demo < demo/cid10-demo.fonte
-tables=../shared/datasus
+# The public tables, where the build reads them.
+tables=$(sed -n 's/^BUSCACID_DATASUS_DIR:PATH=//p' "$build_dir/CMakeCache.txt")
 index=0
 for table in CID-10-CAPITULOS CID-10-GRUPOS CID-10-CATEGORIAS CID-10-SUBCATEGORIAS; do
   if [ -f "$tables/$table.CSV" ]; then
@@ -43,12 +44,24 @@ for table in CID-10-CAPITULOS CID-10-GRUPOS CID-10-CATEGORIAS CID-10-SUBCATEGORI
 done
 { printf '\004'; cat indexer/acrescimos.csv; } | seed fuzz_csv acrescimos
 [ -d "$corpus/seed/fuzz_csv" ] || printf '\003SUBCAT;CLASSIF;RESTRSEXO;CAUSAOBITO;DESCRICAO;DESCRABREV;REFER;EXCLUIDOS;\nA001;;;;x;x;;;\n' | seed fuzz_csv minimal
+# Titles of the subcategory table, one in every 25, for the variant pass; a title of forms and
+# terms when the tables are missing.
+if [ -f "$tables/CID-10-SUBCATEGORIAS.CSV" ]; then
+  awk -F';' -v dir="$corpus/seed/fuzz_variants" 'BEGIN { system("mkdir -p " dir) }
+    NR > 1 && NR % 25 == 0 { file = sprintf("%s/t%05d", dir, NR); printf "%s", $5 > file; close(file) }' \
+    "$tables/CID-10-SUBCATEGORIAS.CSV"
+fi
+[ -d "$corpus/seed/fuzz_variants" ] || printf 'Infec\xe7\xf5es agudas das vias a\xe9reas superiores (IVAS)' |
+  seed fuzz_variants ivas
 
 failed=0
-for target in fuzz_csv fuzz_dictionary fuzz_postings fuzz_record_source fuzz_render fuzz_search; do
+# The variant pass gets titles only: the longest of the tables has 264 bytes.
+declare -A target_options=([fuzz_variants]=-max_len=300)
+for target in fuzz_csv fuzz_variants fuzz_dictionary fuzz_postings fuzz_record_source fuzz_render fuzz_search; do
   mkdir -p "$corpus/run/$target"
   echo "== $target: $seconds s"
-  if ! "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  # shellcheck disable=SC2086 # the options are words of their own
+  if ! "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 ${target_options[$target]:-} \
       -print_final_stats=1 -artifact_prefix="$build_dir/crashes/$target-" \
       "$corpus/run/$target" "$corpus/seed/$target" 2>"$build_dir/$target.log"; then
     grep -E -A 25 'ERROR|runtime error|deadly signal' "$build_dir/$target.log" | head -n 60 || true

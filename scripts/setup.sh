@@ -7,8 +7,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev
-  # The sanitizer build of the tests and the fuzzers.
-  clang libclang-rt-14-dev
+  # The sanitizer build of the tests and the fuzzers: the runtime of the clang Debian installs.
+  clang libclang-rt-dev
+  # CI checks the format of the sources (scripts/check-format.sh).
+  clang-format git
   # The Debian package and its checks.
   dpkg-dev file desktop-file-utils man-db
   # The benchmarks, and the engines they are measured against.

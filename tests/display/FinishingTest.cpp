@@ -32,21 +32,16 @@ class FinishingTest : public ::testing::Test {
     TMemoryRichView View;
 };
 
-TEST_F(FinishingTest, OnlyTheFirstNoteFromPositionOneIsEmphasised) {
+TEST_F(FinishingTest, OnlyTheFirstNoteIsEmphasised) {
     struct Case {
         const char* Name;
         std::vector<std::u32string> Lines;
         std::vector<int> Emphasised;
     };
-    const std::u32string Far(1996, U'x');
     const Case Cases[] = {
         {"no note", {U"T", U"    nada"}, {}},
         {"two notes", {U"T", U"    Nota: a", U"    Nota: b"}, {6, 7, 8, 9, 10}},
         {"capitals", {U"T", U"NOTA: a"}, {2, 3, 4, 5, 6}},
-        {"note at position 0 is passed over", {U"Nota: a Nota: b"}, {8, 9, 10, 11, 12}},
-        {"note at position 0 alone", {U"Nota: a"}, {}},
-        {"note ending at the window's edge", {Far + U"Nota:"}, {1996, 1997, 1998, 1999, 2000}},
-        {"note past the window", {Far + U"xNota:"}, {}},
     };
     for (const Case& C : Cases) {
         View.Clear();
@@ -97,28 +92,57 @@ TEST_F(FinishingTest, EntryWithoutMarkersIsLeftAloneFocusIncluded) {
     EXPECT_EQ(View.SelectionStart(), 1);
 }
 
-TEST_F(FinishingTest, EachSearchCoversTwoThousandCharactersAfterTheLastFind) {
-    const std::u32string Gap1999(1999, U'x');
-    const std::u32string Gap2000(2000, U'x');
-    // Found: at 1999 (the window's last character), then 1999 further on; the one after a gap of
-    // 2000 lies past the window of the previous find and stops the row.
-    Fill({Gap1999 + U"\u201A" + Gap1999 + U"\u201A" + Gap2000 + U"\u201A" + U"\u201A"});
-    TDisplayFlags Flags;
-    Flags.HasBraceMarks = true;
-    TrocaChar(View, Flags, "Symbol");
-    const std::u32string Text = View.Text();
-    EXPECT_EQ(Text[1999], U'\u23AB');
-    EXPECT_EQ(Text[3999], U'\u23AB');
-    EXPECT_EQ(Text[6000], U'\u201A');
-    EXPECT_EQ(Text[6001], U'\u201A');
-}
-
-TEST_F(FinishingTest, FirstPlaceholderAtTwoThousandIsNotFound) {
-    Fill({std::u32string(2000, U'x') + U"\u00A6"});
-    TDisplayFlags Flags;
-    Flags.HasBraceMarks = true;
-    TrocaChar(View, Flags, "Symbol");
-    EXPECT_EQ(View.Text()[2000], U'\u00A6');
+// What the finishing draws in entries a data set can hold, which it reads 2000 characters at a
+// time: the first note within the first 2000 characters after the first one, so never a title that
+// only begins like a note, and each brace piece within 2000 characters of the previous piece of its
+// kind, or of the start for the first; what lies further keeps the look it has always had there.
+TEST(EntryDisplay, FinishingOfWholeEntries) {
+    struct Case {
+        const char* Name;
+        std::string Record;
+        std::u32string Emphasised;
+        size_t PlaceholdersLeft;
+    };
+    // Segments of one letter, six characters each on the screen; a run of Length letters.
+    const auto Rows = [](int Count) {
+        std::string Segments;
+        for (int Row = 0; Row < Count; ++Row)
+            Segments += "|a";
+        return Segments;
+    };
+    const auto Long = [](size_t Length) { return std::string(Length, 'x'); };
+    const Case Cases[] = {
+        {"a title that begins like a note", "A00 NOTA: t|Nota: x", U"Nota:", 0},
+        {"a note ending at the 2001st character", "A00 " + Long(1985) + Rows(1) + "|Nota: x",
+         U"Nota:", 0},
+        {"a note one character further", "A00 " + Long(1980) + Rows(2) + "|Nota: x", U"", 0},
+        {"a first piece at the 2000th character", "A00 " + Long(1986) + Rows(1) + "|a@>@", U"", 0},
+        {"a first piece one character further", "A00 " + Long(1987) + Rows(1) + "|a@>@", U"", 1},
+        {"a piece 2000 characters after the one before",
+         "A00 |b@#@" + Rows(1) + "|" + Long(1978) + "|b@#@", U"", 0},
+        {"a piece 2001 characters after the one before",
+         "A00 |b@#@" + Rows(1) + "|" + Long(1979) + "|b@#@", U"", 1},
+    };
+    for (const Case& C : Cases) {
+        ASSERT_LE(C.Record.size(), 1999u) << C.Name;
+        TempDir Dir;
+        WriteFile(Dir.Path("cid.txt"), C.Record + "\r\n");
+        TRecordFile TxtFile;
+        TxtFile.Open(Dir.Path("cid.txt"));
+        TMemoryRichView View;
+        TDisplayFlags Flags;
+        ShowEntry(TxtFile, 0, 4, View, Flags, "Symbol");
+        std::u32string Emphasised;
+        size_t PlaceholdersLeft = 0;
+        for (size_t Pos = 0; Pos < View.Text().size(); ++Pos) {
+            if (View.Characters()[Pos].Format == kNoteFormat)
+                Emphasised += View.Text()[Pos];
+            PlaceholdersLeft += std::u32string_view(U"\u201A\u00A6\u00FE").find(View.Text()[Pos]) !=
+                                std::u32string_view::npos;
+        }
+        EXPECT_EQ(Emphasised, C.Emphasised) << C.Name;
+        EXPECT_EQ(PlaceholdersLeft, C.PlaceholdersLeft) << C.Name;
+    }
 }
 
 // The finishing's own selections must start no search: the view reports them while

@@ -32,13 +32,18 @@ TEST(QueryText, NormalFormOfTypedText) {
         EXPECT_EQ(NormaliseQuery(C.Typed), C.Query) << C.Name;
 }
 
-TEST(QueryText, FoldingChangesExactlyTheThirtyFourBytesOfItsTable) {
-    int Changed = 0;
+// Each accented letter of the folding table becomes its plain capital; every other byte, ASCII
+// small letters included, is left as it is.
+TEST(QueryText, FoldingChangesTheLettersOfItsTableOnly) {
+    const std::string Accented =
+        "\xC0\xC1\xC2\xC3\xC7\xC8\xC9\xCA\xCC\xCD\xD2\xD3\xD4\xD5\xD9\xDA\xDC"
+        "\xE0\xE1\xE2\xE3\xE7\xE8\xE9\xEA\xEC\xED\xF2\xF3\xF4\xF5\xF9\xFA\xFC";
+    const std::string Plain = "AAAACEEEIIOOOOUUUAAAACEEEIIOOOOUUU";
     for (int Byte = 0; Byte < 256; ++Byte) {
         const std::string One(1, static_cast<char>(Byte));
-        Changed += FoldAccents(One) != One && UpperCaseAscii(One) == One;
+        const size_t At = Accented.find(One);
+        EXPECT_EQ(FoldAccents(One), At == std::string::npos ? One : Plain.substr(At, 1)) << Byte;
     }
-    EXPECT_EQ(Changed, 34);
 }
 
 TEST(QueryText, OnlyTheBlankSeparatesWords) {

@@ -178,43 +178,45 @@ TEST(IndexarSignals, TemporaryFilesGoWithTheSignal) {
     EXPECT_TRUE(std::filesystem::is_empty(Dir.Root()));
 }
 
-// A reader running while builds replace the data set again and again sees the whole old data
-// set, the whole new one, or the message that the files are of different builds: never a mix
-// read as valid.
+// A reader running while a build replaces the data set sees the whole old data set, the whole new
+// one, or the message that the files are of different builds: never a mix read as valid. Once the
+// build has ended, the reader sees the data set it built, whole. Builds go back and forth between
+// two sources, and the reader reads again and again while each runs.
 TEST_F(IndexarTest, ReaderDuringRebuildsSeesOneBuildOrAMessage) {
     WriteFile(Dir.Path("b.fonte"), "B00 Beta comum\n");
-    const std::string Indexar = BUSCACID_INDEXAR;
-    const pid_t Builder = fork();
-    if (Builder == 0) {
-        // A process group of its own, so that the loop and the build it runs end together.
-        setpgid(0, 0);
-        const std::string Loop = "while :; do " + Indexar + " " + Dir.Path("b.fonte") + " -o " +
-                                 Dic + "; " + Indexar + " " + Dir.Path("s.fonte") + " -o " + Dic +
-                                 "; done >/dev/null 2>&1";
-        execl("/bin/sh", "sh", "-c", Loop.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
     const std::string OldList = "Qtd: 2\n A00       C\xC3\xB3lera comum\n"
                                 " A01       Febre tif\xC3\xB3ide comum\n";
     const std::string NewList = "Qtd: 1\n B00       Beta comum\n";
-    int Old = 0;
-    int New = 0;
-    for (int Read = 0; Read < 200; ++Read) {
-        const TProgramRun Run = RunProgram({BUSCACID_CONSULTA, "--dic", Dic, "comum"});
-        if (Run.ExitStatus == 0) {
-            Old += Run.Out == OldList;
-            New += Run.Out == NewList;
-            EXPECT_TRUE(Run.Out == OldList || Run.Out == NewList) << Run.Out;
-        } else {
-            EXPECT_EQ(Run.ExitStatus, 2) << Run.Out << Run.Err;
-            EXPECT_NE(Run.Err.find("n\xC3\xA3o s\xC3\xA3o da mesma montagem"), std::string::npos)
-                << Run.Err;
+    const auto Read = [&] { return RunProgram({BUSCACID_CONSULTA, "--dic", Dic, "comum"}); };
+    for (int Build = 0; Build < 20; ++Build) {
+        const bool ToNew = Build % 2 == 0;
+        const std::string Source = Dir.Path(ToNew ? "b.fonte" : "s.fonte");
+        const pid_t Builder = fork();
+        if (Builder == 0) {
+            const int Quiet = open("/dev/null", O_WRONLY);
+            dup2(Quiet, STDOUT_FILENO);
+            dup2(Quiet, STDERR_FILENO);
+            execl(BUSCACID_INDEXAR, BUSCACID_INDEXAR, Source.c_str(), "-o", Dic.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
         }
+        int Status = 0;
+        do {
+            const TProgramRun Run = Read();
+            if (Run.ExitStatus == 0) {
+                EXPECT_TRUE(Run.Out == OldList || Run.Out == NewList) << Run.Out;
+            } else {
+                EXPECT_EQ(Run.ExitStatus, 2) << Run.Out << Run.Err;
+                EXPECT_NE(Run.Err.find("n\xC3\xA3o s\xC3\xA3o da mesma montagem"),
+                          std::string::npos)
+                    << Run.Err;
+            }
+        } while (waitpid(Builder, &Status, WNOHANG) == 0);
+        ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "build " << Build;
+        const TProgramRun After = Read();
+        EXPECT_EQ(After.ExitStatus, 0) << After.Err;
+        EXPECT_EQ(After.Out, ToNew ? NewList : OldList) << "after build " << Build;
     }
-    kill(-Builder, SIGKILL);
-    kill(Builder, SIGKILL);
-    waitpid(Builder, nullptr, 0);
-    EXPECT_GT(Old + New, 100);
 }
 
 } // namespace

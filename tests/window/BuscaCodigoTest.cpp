@@ -184,7 +184,7 @@ class TestBuscaCodigo : public QObject, protected TWindowDriver {
         QCOMPARE(Resets.count(), 1);
         Detalhe()->setPlainText(QStringLiteral("Febre"));
         SelectByKeyboard(0, 5);
-        QTest::qWait(20);
+        RunQueuedWork();
         QCOMPARE(Resets.count(), 1);
 
         QTest::keyClick(Lista(), Qt::Key_Down);

@@ -45,7 +45,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QTest::mousePress(Detalhe()->viewport(), Qt::LeftButton, Modifiers, PointOf(Start));
         for (int Position = Start + 1; Position <= End; ++Position) {
             MouseMove(PointOf(Position), Modifiers);
-            QTest::qWait(1);
+            RunQueuedWork();
         }
     }
 
@@ -184,7 +184,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QCOMPARE(Resets.count(), 0);
         QTest::mouseRelease(Detalhe()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(Modifiers),
                             PointOf(Word + 5));
-        QTest::qWait(20);
+        RunQueuedWork();
         QCOMPARE(Resets.count(), Searches);
         if (Searches == 1) {
             QCOMPARE(cbChave()->currentText(), QStringLiteral("comum"));
@@ -202,7 +202,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QTest::mouseClick(Detalhe()->viewport(), Qt::LeftButton, {}, InWord);
         QTest::mouseDClick(Detalhe()->viewport(), Qt::LeftButton, {}, InWord);
         QTRY_COMPARE(Resets.count(), 1);
-        QTest::qWait(20);
+        RunQueuedWork();
         QCOMPARE(Resets.count(), 1);
         QCOMPARE(cbChave()->currentText(), QStringLiteral("comum"));
     }
@@ -213,7 +213,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         ShowFirstEntry(QStringLiteral("colera"));
         QSignalSpy Resets(Lista()->model(), &QAbstractItemModel::modelReset);
         SelectByKeyboard(PositionOf(QStringLiteral("Nota")), 4, Qt::ControlModifier);
-        QTest::qWait(20);
+        RunQueuedWork();
         QCOMPARE(Resets.count(), 0);
 
         Detalhe()->setFocus();
@@ -223,7 +223,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QTest::keyPress(Detalhe(), Qt::Key_Shift);
         for (int i = 0; i < 5; ++i) {
             KeyWhileHeld(Detalhe(), Qt::Key_Right, Qt::ShiftModifier);
-            QTest::qWait(1);
+            RunQueuedWork();
             QCOMPARE(Resets.count(), 0);
         }
         QTest::keyRelease(Detalhe(), Qt::Key_Shift);
@@ -231,7 +231,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QCOMPARE(cbChave()->currentText(), QStringLiteral("comum"));
         // A right click opens the menu and searches nothing.
         QTest::mouseClick(Detalhe()->viewport(), Qt::RightButton);
-        QTest::qWait(20);
+        RunQueuedWork();
         QCOMPARE(Resets.count(), 1);
     }
 
@@ -470,7 +470,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
     // At its smallest the window still shows every control whole.
     void TheSmallestWindowShowsEveryControl() {
         Window->resize(Window->minimumSize());
-        QTest::qWait(20);
+        RunQueuedWork();
         QVERIFY(Window->width() < 808);
         const QRect Inside = Window->rect();
         for (const char* Name : {"cbChave", "bProcura", "bAtivaDicionario", "bOK", "cbOrdem",

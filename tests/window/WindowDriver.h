@@ -58,6 +58,17 @@ class BoxCatcher {
     QTimer Poll;
 };
 
+// Delivers every event posted so far, then runs the event loop until a zero timer started now has
+// fired: what an action left queued (a search after a selection, a layout) has then run, and a test
+// may check that nothing happened without waiting a fixed time.
+inline void RunQueuedWork() {
+    bool Reached = false;
+    QTimer::singleShot(0, [&Reached] { Reached = true; });
+    QCoreApplication::sendPostedEvents();
+    while (!Reached)
+        QCoreApplication::processEvents();
+}
+
 class TWindowDriver {
   protected:
     std::unique_ptr<TempDir> Dir;
