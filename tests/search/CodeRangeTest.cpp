@@ -4,7 +4,6 @@
 #include "dataset/DataSetOpening.h"
 #include "dataset/TextRecord.h"
 #include "indexer/DataSetWriter.h"
-#include "indexer/DatasusImport.h"
 #include "indexer/IndexVariants.h"
 #include "indexer/WordExtraction.h"
 #include "support/Fixture.h"
@@ -285,28 +284,16 @@ TEST_F(RangeOrSearchTest, AFailedReadShowsTheStepsOfAFailedSearch) {
     }
 }
 
-// The full classification, built once from the public tables when this machine has them.
+// The full classification, built from the public tables when this machine has them.
 class FullClassificationRanges : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (!PublicTablesPresent())
-            return;
-        Dir = std::make_unique<TempDir>();
-        BuildFromDatasus(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Dir->Path("cid10n4a.dic"),
-                         StandardVariants());
-    }
-    static void TearDownTestSuite() { Dir.reset(); }
-
     void SetUp() override {
         REQUIRE_PUBLIC_TABLES();
-        ASSERT_EQ(OpenDataSet(DataSet, {Dir->Path("cid10n4a.dic")}), std::nullopt);
+        ASSERT_EQ(OpenDataSet(DataSet, {FullClassificationDic()}), std::nullopt);
     }
 
-    static std::unique_ptr<TempDir> Dir;
     TDataSet DataSet;
 };
-
-std::unique_ptr<TempDir> FullClassificationRanges::Dir;
 
 TEST_F(FullClassificationRanges, ListsGroupsChaptersAndCategories) {
     struct Case {

@@ -127,11 +127,15 @@ TEST(MatchedWords, EveryWordThatFindsAnEntryOfTheClassificationIsColouredInItsLi
         ImportDatasusTables(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Variants);
     const TWordPartners Partners = PartnersOfWords(BuiltInWordForms());
     std::map<std::string, std::string> Lines;
+    // One matcher a word: most words find many entries.
+    std::map<std::string, TMatchedWords> Matchers;
     for (const TIndexedRecord& Record : Records) {
         const std::string Line = ResultLine(ResultEntryOf(0, Record.Text));
         Lines[Record.Text.substr(0, Record.Text.find(' '))] = Line;
-        for (const std::string& Word : Record.Words)
-            EXPECT_FALSE(TMatchedWords(Word, Partners).In(Line).empty()) << Word << " in " << Line;
+        for (const std::string& Word : Record.Words) {
+            const TMatchedWords& Matched = Matchers.try_emplace(Word, Word, Partners).first->second;
+            EXPECT_FALSE(Matched.In(Line).empty()) << Word << " in " << Line;
+        }
     }
 
     struct Case {

@@ -21,6 +21,11 @@ inline bool RunningInCi() {
 
 // Ends the test when the tables are missing, saying where they were looked for: skipped on a
 // developer's machine, failed in CI, where they always lie beside the repository.
+// The full classification built from the tables for this run of the tests (tests/CMakeLists.txt).
+inline std::string FullClassificationDic() {
+    return BUSCACID_FULL_DIC;
+}
+
 #define REQUIRE_PUBLIC_TABLES()                                                                    \
     do {                                                                                           \
         if (!PublicTablesPresent()) {                                                              \

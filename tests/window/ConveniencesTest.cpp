@@ -275,7 +275,7 @@ class TestConveniences : public QObject, protected TWindowDriver {
         QCOMPARE(Lista()->currentIndex().row(), 0);
         QCOMPARE(Label3()->text(), QStringLiteral("A01"));
 
-        // In the dictionary mode the keys step through the words, as they always have.
+        // In the dictionary mode the keys step through the words, as in any drop-down list.
         QTest::mouseClick(bAtivaDicionario(), Qt::LeftButton);
         cbChave()->hidePopup();
         cbChave()->setFocus();
