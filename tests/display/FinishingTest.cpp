@@ -131,7 +131,7 @@ TEST(EntryDisplay, FinishingOfWholeEntries) {
         TxtFile.Open(Dir.Path("cid.txt"));
         TMemoryRichView View;
         TDisplayFlags Flags;
-        ShowEntry(TxtFile, 0, 4, View, Flags, "Symbol");
+        ShowEntry(TxtFile, 0, View, Flags, "Symbol");
         std::u32string Emphasised;
         size_t PlaceholdersLeft = 0;
         for (size_t Pos = 0; Pos < View.Text().size(); ++Pos) {
