@@ -47,9 +47,9 @@ class TResultListModel : public QAbstractListModel {
     mutable QFont WidestIn_;
 };
 
-// Draws the lines as a list view draws its items, with the words through which each entry matched the
-// search coloured behind; every row has one size (the list asks the first row only), as wide as the
-// widest line, so that the horizontal scroll reaches the end of the longest title.
+// Draws the lines as a list view draws its items, with the words through which each entry matched
+// the search coloured behind; every row has one size (the list asks the first row only), as wide as
+// the widest line, so that the horizontal scroll reaches the end of the longest title.
 class TResultListDelegate : public QStyledItemDelegate {
   public:
     TResultListDelegate(const TResultListModel& Lines, QObject* Parent)
