@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 
+using namespace buscacid;
+
 namespace {
 constexpr size_t kClassificationEntries = 14233;
 constexpr size_t kLongWord = 9;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // A data set written for the benchmarks, with the entries it was written from.
 struct TBenchDataSet {
     std::string DicPath;
@@ -35,3 +37,5 @@ const TBenchDataSet& DemoDataSet();
 
 // A folder for the files of this run, removed when the program ends.
 std::string BenchFolder();
+
+} // namespace buscacid

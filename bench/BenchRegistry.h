@@ -1,5 +1,7 @@
 #pragma once
 
+namespace buscacid {
+
 // Each part of the benchmark program registers its benchmarks; main runs them all in one run, so
 // that every ratio compares figures measured together.
 void RegisterQueryBenchmarks();
@@ -11,3 +13,5 @@ void RegisterDictionaryLoadBenchmarks();
 void RegisterWindowBenchmarks();
 void RegisterGrowthBenchmarks();
 void RegisterProcessBenchmarks();
+
+} // namespace buscacid

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <random>
 
+using namespace buscacid;
+
 namespace {
 constexpr int kWords = 400000;
 

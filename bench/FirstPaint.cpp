@@ -22,6 +22,8 @@
 #include <memory>
 #include <unistd.h>
 
+using namespace buscacid;
+
 namespace {
 // Ends the program once the first paint of the window has run to its end: every widget of a
 // window is painted in one pass, and the pass ends before the next event.

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace buscacid;
+
 namespace {
 const TBenchDataSet& Sized(int Factor) {
     return Factor == 1 ? FullDataSet() : GrownDataSet(Factor);

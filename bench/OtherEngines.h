@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 struct sqlite3;
 struct sqlite3_stmt;
 namespace Xapian {
@@ -65,3 +67,5 @@ class XapianEngine {
 // The engines loaded with the full data set, once per run.
 SqliteEngine& FullSqlite();
 XapianEngine& FullXapian();
+
+} // namespace buscacid

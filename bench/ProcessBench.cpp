@@ -12,6 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+using namespace buscacid;
+
 extern char** environ;
 
 namespace {

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+using namespace buscacid;
+
 namespace {
 struct TQuery {
     const char* Name;

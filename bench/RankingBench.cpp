@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace buscacid;
+
 namespace {
 struct TQuery {
     const char* Name;

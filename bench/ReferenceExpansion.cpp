@@ -1,5 +1,7 @@
 #include "bench/ReferenceExpansion.h"
 
+using namespace buscacid;
+
 void ReferenceExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
                            std::string_view QueryWord, TPostingList& Out) {
     const std::string_view Prefix = QueryWord.substr(0, QueryWord.size() - 1);

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace buscacid;
+
 namespace {
 void Check(sqlite3* Database, int Status) {
     if (Status != SQLITE_OK && Status != SQLITE_DONE && Status != SQLITE_ROW)

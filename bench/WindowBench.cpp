@@ -22,6 +22,8 @@
 
 #include <cstdlib>
 
+using namespace buscacid;
+
 namespace {
 // The demo entry with braces whose record is longest.
 size_t LongestBracedEntry() {

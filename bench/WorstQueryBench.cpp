@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace buscacid;
+
 namespace {
 std::string Repeated(const std::string& Word, size_t Bytes) {
     std::string Typed;

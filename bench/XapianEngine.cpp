@@ -4,6 +4,8 @@
 
 #include <xapian.h>
 
+using namespace buscacid;
+
 XapianEngine::XapianEngine(const TBenchDataSet& DataSet) : DataSet_(DataSet) {
     const std::string Path = BenchFolder() + "/xapian";
     {

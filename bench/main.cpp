@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace buscacid;
+
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

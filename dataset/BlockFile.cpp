@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace buscacid {
+
 void TBlockFile::Open(const std::string& Path) {
     // Without waiting: opening a FIFO for reading would wait for a writer forever.
     TFileDescriptor Opened(Path, O_RDONLY | O_NONBLOCK);
@@ -45,3 +47,5 @@ std::string TBlockFile::ReadAll() const {
     Bytes.resize(ReadUpTo(0, Bytes.data(), Bytes.size()));
     return Bytes;
 }
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 #include <time.h>
 
+namespace buscacid {
+
 // What tells one state of a file from another: which file it is, its size and when it last
 // changed.
 struct TFileState {
@@ -62,3 +64,5 @@ class TBlockFile {
   private:
     TFileDescriptor File_;
 };
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
 
+namespace buscacid {
+
 namespace {
 constexpr std::string_view kTrailerStart = "buscacid";
 constexpr std::string_view kTrailerEnd = "\r\n";
@@ -59,7 +61,7 @@ std::string TextTrailer(int32_t Stamp) {
 }
 
 std::string InvertedTrailer(const TInvertedTrailer& Trailer) {
-    return ::Trailer(std::array{Trailer.Stamp, Trailer.EveryRecord});
+    return buscacid::Trailer(std::array{Trailer.Stamp, Trailer.EveryRecord});
 }
 
 std::optional<int32_t> TextTrailerStamp(std::string_view Tail) {
@@ -83,3 +85,5 @@ bool RankingMarkedIn(std::string_view Tail) {
     Tail.remove_suffix(kInvertedTrailerSize);
     return Tail.ends_with(kRankingMark);
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // The trailers that tie the three files of one build together (FORMAT.md). The dictionary's header
 // holds the build's stamp as its second number; the text file ends with "buscacid SSSSSSSS" and
 // CR LF, and the inverted file with "buscacid SSSSSSSS EEEEEEEE" and CR LF, where S is the stamp
@@ -42,3 +44,5 @@ std::optional<TInvertedTrailer> InvertedTrailerOf(std::string_view Tail);
 
 // Whether Tail ends with the ranking mark and an inverted file's trailer.
 bool RankingMarkedIn(std::string_view Tail);
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace buscacid {
+
 // The data set of one run: the dictionary, loaded whole or searched where it lies, the text file,
 // read through a window, and the inverted file, read through pages that are kept while it does not
 // change on disk.
@@ -38,3 +40,5 @@ struct TDataSet {
     TRecordFile TxtFile;
     TInvertedFile InvFile;
 };
+
+} // namespace buscacid

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+namespace buscacid {
+
 std::string SettleDicFileName(const std::vector<std::string>& Arguments) {
     return Arguments.size() == 1 ? Arguments.front() : std::string(kDefaultDicFileName);
 }
@@ -139,3 +141,5 @@ void LoadWholeDictionary(TDataSet& DataSet) {
     DataSet.Dictionary = std::move(Loaded.Table);
     DataSet.DictionaryFile = TDictionaryBisection{};
 }
+
+} // namespace buscacid

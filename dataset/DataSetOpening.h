@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // The dictionary file used when the command line does not name exactly one.
 inline constexpr const char* kDefaultDicFileName = "cid10n4a.dic";
 
@@ -41,3 +43,5 @@ std::optional<std::string> OpenDataSet(TDataSet& DataSet, const std::vector<std:
 // since. Raises what loading the dictionary raises, and the dictionary is then still searched where
 // it lies.
 void LoadWholeDictionary(TDataSet& DataSet);
+
+} // namespace buscacid

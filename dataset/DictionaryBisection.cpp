@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace buscacid {
+
 namespace {
 constexpr int64_t kBlockSize = 4096;
 // The bytes read at a time when the whole file is looked through.
@@ -226,3 +228,5 @@ void TDictionaryBisection::ForEachBeginningWith(
     for (const auto& [Word, Value] : Found)
         Visit(Word, Value);
 }
+
+} // namespace buscacid

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A dictionary file loaded whole: the header's word count and the table of its words.
 struct TLoadedDictionary {
     int32_t WordCount = 0;
@@ -85,3 +87,5 @@ class TDictionaryBisection {
     mutable int64_t BlockStart_ = -1;
     mutable std::optional<TWordIndex> Whole_;
 };
+
+} // namespace buscacid

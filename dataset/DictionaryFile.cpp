@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace buscacid {
+
 void NextField(std::string_view& Line, std::string_view& Field) {
     const size_t Comma = Line.find(',');
     Field = Line.substr(0, Comma);
@@ -41,3 +43,5 @@ void LoadDictionary(TTextFile& DicFile, TDataSet& DataSet) {
     }
     Keep();
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace buscacid {
+
 // Splits off the first comma-separated field: Field receives the bytes before the first comma of
 // Line and Line the bytes after it; without a comma, Field receives all of Line and Line is
 // emptied.
@@ -18,3 +20,5 @@ void NextField(std::string_view& Line, std::string_view& Field);
 // whole number (an empty line, a line without a comma), each with its line; the words loaded before
 // the failure stay.
 void LoadDictionary(TTextFile& DicFile, TDataSet& DataSet);
+
+} // namespace buscacid

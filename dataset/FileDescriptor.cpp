@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace buscacid {
+
 TFileDescriptor::TFileDescriptor(const std::string& Path, int Flags)
     : Number_(open(Path.c_str(), Flags | O_CLOEXEC)), Path_(Path) {
     if (Number_ < 0)
@@ -69,3 +71,5 @@ void TFileDescriptor::WaitForData() const {
     if (Flags < 0 || fcntl(Number_, F_SETFL, Flags & ~O_NONBLOCK) != 0)
         RaiseSystemError(errno, {Path_});
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace buscacid {
+
 // One open file descriptor and the path it was opened by, closed when it ends: the one owner of a
 // descriptor for the engine's data files and the builder's inputs and folder. It is never
 // inherited by a program that this one starts. Every failed system call made through it raises
@@ -46,3 +48,5 @@ class TFileDescriptor {
     int Number_ = -1;
     std::string Path_;
 };
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace buscacid {
+
 bool FileExists(const std::string& Path) {
     struct stat Status {};
     return stat(Path.c_str(), &Status) == 0 && !S_ISDIR(Status.st_mode);
@@ -24,3 +26,5 @@ std::string FolderOf(std::string_view Path) {
         return ".";
     return std::string(Path.substr(0, Start == 1 ? 1 : Start - 1));
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // True when Path names an existing file that is not a directory; false also when the system cannot
 // tell (a folder on the way that may not be searched). Raises nothing.
 bool FileExists(const std::string& Path);
@@ -20,3 +22,5 @@ size_t NameStart(std::string_view Path);
 // The folder that holds Path, as the system opens it: "." for a bare name, "/" for a name at the
 // root, otherwise the part before the name's "/".
 std::string FolderOf(std::string_view Path);
+
+} // namespace buscacid

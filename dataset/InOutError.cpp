@@ -8,6 +8,8 @@
 #include <optional>
 #include <string.h>
 
+namespace buscacid {
+
 namespace {
 // The fixed message of an input/output error code ("I/O error 103", "File not found"), as
 // users of the data files know them.
@@ -117,3 +119,5 @@ std::string PlacedText(const std::exception& Error) {
         Where = PlaceText(Placed->Place()) + ": ";
     return Where + Cp1252ToUtf8(ErrorBoxText(Error.what()));
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // The errors of the engine and of its tools. Every what() is Windows-1252, as the text of the data
 // files is: a raise site converts what it puts in a message (a path, which is UTF-8 on this system,
 // a builder's UTF-8 reason) with Utf8ToCp1252Lossy, and the edges convert the message for their
@@ -144,3 +146,5 @@ std::string ErrorBoxText(const std::string& Message);
 // An error's message as the terminal tool and the builder give it, in UTF-8: the error box's text,
 // after "file:line: " or "file: " when the error knows where it happened.
 std::string PlacedText(const std::exception& Error);
+
+} // namespace buscacid

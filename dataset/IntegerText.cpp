@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+namespace buscacid {
+
 std::optional<int32_t> ParseInteger(std::string_view Text) {
     size_t i = 0;
     while (i < Text.size() && Text[i] == ' ')
@@ -35,3 +37,5 @@ int32_t StrToInt(std::string_view Text) {
         throw ConvertError(Text);
     return *Value;
 }
+
+} // namespace buscacid

@@ -3,6 +3,8 @@
 #include "dataset/InOutError.h"
 #include "dataset/Windows1252.h"
 
+namespace buscacid {
+
 void TInvertedFile::Open(const std::string& Path) {
     Pages_.Open(Path);
     Trailer_ = TrailerOnDisk();
@@ -26,3 +28,5 @@ void TInvertedFile::Refresh() const {
     if (Replaced_)
         RaiseChangedBuild(Path());
 }
+
+} // namespace buscacid

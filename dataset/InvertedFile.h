@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace buscacid {
+
 // The inverted file, read through its pages (TPagedFile). A search first calls Refresh, which
 // forgets what was read when the file has changed on disk, and refuses a file that another build
 // rewrote in place. A file that was never opened answers with "I/O error 103". Every error names
@@ -56,3 +58,5 @@ class TInvertedFile {
     // The file was found rewritten in place by another build.
     mutable bool Replaced_ = false;
 };
+
+} // namespace buscacid

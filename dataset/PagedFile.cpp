@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 void TPagedFile::Open(const std::string& Path) {
     File_.Open(Path);
     Seen_ = TFileState{};
@@ -77,3 +79,5 @@ std::string_view TPagedFile::BytesAt(int64_t Offset, int64_t Count) const {
         RaiseDamagedData(kReadBeyondEndOfFile, {Path()});
     return Bytes;
 }
+
+} // namespace buscacid

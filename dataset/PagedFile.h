@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace buscacid {
+
 // A data file is read in pages of this size, which are kept while the file does not change and
 // they take no more than kLargestHeldPages bytes.
 inline constexpr int64_t kPageSize = 16 * 1024;
@@ -79,3 +81,5 @@ class TPagedFile {
     // span at the same offset), kept until Forget for the views that still point into them.
     mutable std::vector<TReadBytes> Replaced_;
 };
+
+} // namespace buscacid

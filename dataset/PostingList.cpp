@@ -9,6 +9,8 @@
 #include <iterator>
 #include <utility>
 
+namespace buscacid {
+
 static_assert(std::endian::native == std::endian::little,
               "posting lists are read straight from their little-endian layout");
 
@@ -117,3 +119,5 @@ void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
         [&](std::string_view, int32_t Offset) { Lists.push_back(PostingsAt(InvFile, Offset)); });
     Out = UnionOfPostings(Lists);
 }
+
+} // namespace buscacid

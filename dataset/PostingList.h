@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // The record offsets of the entries that hold a word, ascending, each once. In the inverted file a
 // list is stored as its count followed by its offsets (FORMAT.md); in memory the count is the size.
 using TPostingList = std::vector<int32_t>;
@@ -68,3 +70,5 @@ void ExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
 // ExpandPrefix over a dictionary searched where it lies; raises also what its lookups raise.
 void ExpandPrefix(const TDictionaryBisection& Dictionary, const TInvertedFile& InvFile,
                   std::string_view QueryWord, TPostingList& Out);
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+namespace buscacid {
+
 namespace {
 constexpr int64_t kBitsPerWord = 64;
 
@@ -68,3 +70,5 @@ TPostingList UnionOfPostings(const std::vector<TPostingView>& Lists) {
         return MarkedUnion(Lists, Lowest, Range);
     return MergedUnion(Lists);
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr unsigned kSourceBits = 0x07;
 constexpr unsigned kTermWordsShift = 4;
@@ -102,3 +104,5 @@ std::vector<TEntryTraits> TraitsOf(const TInvertedFile& InvFile,
     }
     return Traits;
 }
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // What the relevance order knows of a data set, which the builder stores in the inverted file where
 // no offset of the format points (FORMAT.md, "Ranking data"): how each word of a list reached each
 // of its entries, and a few traits of every entry. A data set without them is searched in code
@@ -92,3 +94,5 @@ TMatchView MatchesAt(const TInvertedFile& InvFile, int32_t ListOffset, size_t Co
 // looked up, not with the list.
 std::vector<TEntryTraits> TraitsOf(const TInvertedFile& InvFile,
                                    const std::vector<int32_t>& RecordOffsets);
+
+} // namespace buscacid

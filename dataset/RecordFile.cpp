@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace buscacid {
+
 void TRecordFile::Open(const std::string& Path) {
     File_.Open(Path);
     Stamp_ = TextTrailerStamp(File_.Tail(kTextTrailerSize));
@@ -60,3 +62,5 @@ std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop
         RaiseDamagedData(kReadBeyondEndOfFile, {Path()});
     return *Bytes;
 }
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // The text file, read through one window of bytes that a listing moves forward as it reads its
 // records in ascending order: a record in the window costs no system call, and memory stays one
 // window whatever the listing reads. Refresh, called before each listing and each entry shown,
@@ -60,3 +62,5 @@ class TRecordFile {
     // Whether the window ends where the file ended when it was read.
     mutable bool WindowAtEnd_ = false;
 };
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr std::string_view kSeparators = "|\\";
 }
@@ -21,3 +23,5 @@ TRecordParts SplitRecord(std::string_view Record) {
     }
     return Parts;
 }
+
+} // namespace buscacid

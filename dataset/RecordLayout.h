@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // The placeholder bytes that the display puts where brace pieces go, before the finishing turns
 // them into the pieces. They belong to the format (FORMAT.md): a record never holds them, and the
 // builder refuses a source that does.
@@ -31,3 +33,5 @@ struct TRecordParts {
 };
 
 TRecordParts SplitRecord(std::string_view Record);
+
+} // namespace buscacid

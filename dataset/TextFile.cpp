@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kLongestNumber = 32;
 
@@ -66,3 +68,5 @@ int32_t TTextFile::ReadInteger() {
         RaiseDamagedData(kInvalidNumericInput, Place());
     return *Value;
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A text file of the data set (the dictionary) read from its start, its lines ended as
 // dataset/LineEnds.h says: a line ends at a carriage return, and a line feed right after it belongs
 // to the line end (a line feed alone is an ordinary byte of its line); the byte 0x1A ends the
@@ -61,3 +63,5 @@ class TTextFile {
     size_t End_ = 0;
     size_t Pos_ = 0;
 };
+
+} // namespace buscacid

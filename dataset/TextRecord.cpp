@@ -4,6 +4,8 @@
 #include "dataset/InOutError.h"
 #include "dataset/LineEnds.h"
 
+namespace buscacid {
+
 std::string_view ReadRecordLine(const TRecordFile& TxtFile, int32_t Offset) {
     // A record begins the file or follows a line end; the byte before one is read in the same
     // window as the record.
@@ -28,3 +30,5 @@ int32_t PosSep(std::string_view Line) {
             return static_cast<int32_t>(i) + 1;
     return kNoSeparator;
 }
+
+} // namespace buscacid

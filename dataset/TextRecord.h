@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // Bytes read for one record: its CR must lie within them, so a record's text is at most 1999 bytes.
 inline constexpr size_t kRecordReadSize = 2000;
 
@@ -20,3 +22,5 @@ std::string_view ReadRecordLine(const TRecordFile& TxtFile, int32_t Offset);
 
 // The 1-based position of the first separator ("|" or "\") of Line, or kNoSeparator.
 int32_t PosSep(std::string_view Line);
+
+} // namespace buscacid

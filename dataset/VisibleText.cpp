@@ -2,6 +2,8 @@
 
 #include "dataset/Windows1252.h"
 
+namespace buscacid {
+
 namespace {
 constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kLastControl = 0x9F;
@@ -36,3 +38,5 @@ std::string QuotedData(std::string_view Bytes) {
         Quoted += kEllipsis;
     return Quoted;
 }
+
+} // namespace buscacid

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // Characters that a terminal or a window would act on instead of showing, and how the programs show
 // them: data is shown, never obeyed.
 
@@ -21,3 +23,5 @@ constexpr size_t kQuotedBytes = 40;
 // escape sequence then neither floods standard error nor sets the title or clears the screen of
 // the terminal that shows the message. Windows-1252, as every message of an error.
 std::string QuotedData(std::string_view Bytes);
+
+} // namespace buscacid

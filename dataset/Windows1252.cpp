@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace buscacid {
+
 namespace {
 // Code points of the bytes 0x80 to 0x9F; the others are their own code points.
 constexpr char32_t kHighControls[32] = {
@@ -122,3 +124,5 @@ std::string CodePointName(char32_t CodePoint) {
     std::snprintf(Name, sizeof Name, "U+%04X", static_cast<unsigned>(CodePoint));
     return Name;
 }
+
+} // namespace buscacid

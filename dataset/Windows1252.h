@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // Text inside the engine is Windows-1252, as in the data files. These conversions are for the
 // edges: typed text, terminal output, the indexer's UTF-8 input.
 
@@ -42,3 +44,5 @@ std::string CodePointName(char32_t CodePoint);
 // UTF-8 text as Windows-1252: a character outside the code page, or a byte that is not UTF-8,
 // becomes "?".
 std::string Utf8ToCp1252Lossy(std::string_view Text);
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 void IndexInit(TWordIndex& Index, int32_t Capacity) {
     Index.Text_.clear();
     Index.Slots_.assign(1, TWordSlot{});
@@ -72,3 +74,5 @@ bool IndexInsert(TWordIndex& Index, std::string_view Key, int32_t Value) {
     Index.Slots_.insert(Index.Slots_.begin() + Pos, Slot);
     return true;
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // One word of the table and the value stored with it (for the dictionary, the postings offset of
 // the word's list in the inverted file). Word points into the table's storage: it stays valid
 // until the table changes, is moved or ends.
@@ -68,3 +70,5 @@ void IndexLoad(TWordIndex& Index, std::string Text, std::vector<TWordSlot> Lines
 // without a search. False, with the table unchanged, when Key is already there: the value stored
 // first for a word stays.
 bool IndexInsert(TWordIndex& Index, std::string_view Key, int32_t Value);
+
+} // namespace buscacid

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace buscacid {
+
 // The flags of the entry display, all false when the program starts. One set lives as long as the
 // window (or the terminal run) and is handed to each rendering.
 struct TDisplayFlags {
@@ -21,3 +23,5 @@ struct TDisplayFlags {
     // while an entry is being finished, so that the finishing's own selections start nothing.
     bool SelectionSearch = false;
 };
+
+} // namespace buscacid

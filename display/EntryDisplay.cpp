@@ -4,6 +4,8 @@
 #include "display/EntryRendering.h"
 #include "display/Finishing.h"
 
+namespace buscacid {
+
 void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, RichView& View, TDisplayFlags& Flags,
                const std::string& BraceFont) {
     TxtFile.Refresh();
@@ -16,3 +18,5 @@ void ShowEntry(const TRecordFile& TxtFile, int32_t Offset, RichView& View, TDisp
     Flags.HasLeftBraces = false;
     Flags.HasBraceMarks = false;
 }
+
+} // namespace buscacid

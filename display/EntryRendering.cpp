@@ -3,6 +3,8 @@
 #include "dataset/Windows1252.h"
 #include "search/ResultLine.h"
 
+namespace buscacid {
+
 namespace {
 constexpr std::string_view kLineStart = "    ";
 constexpr std::string_view kExclusionIndent = "            ";
@@ -143,3 +145,5 @@ void RenderRecord(std::string_view Record, size_t BlankPos, RichView& View, TDis
         Flags.InExclusions = Flags.InExclusions || Flags.BackslashFirst;
     }
 }
+
+} // namespace buscacid

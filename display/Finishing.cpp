@@ -4,6 +4,8 @@
 #include "display/EntryRendering.h"
 #include "display/TextFont.h"
 
+namespace buscacid {
+
 namespace {
 constexpr std::u32string_view kNote = U"Nota:";
 constexpr TTextStyle kBoldItalic{true, true};
@@ -67,3 +69,5 @@ void TrocaChar(RichView& View, const TDisplayFlags& Flags, const std::string& Br
     View.SetSelectionFont(kTextFontName);
     ScrollToStart(View);
 }
+
+} // namespace buscacid

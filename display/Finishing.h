@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace buscacid {
+
 // The characters of the view's text that each search of the finishing covers.
 inline constexpr int kFinishingWindow = 2000;
 
@@ -18,3 +20,5 @@ void BoldNota(RichView& View);
 // the text font (TextFont.h) for the insertion point and an empty selection at position 0. Does
 // nothing at all, not even take the focus, for an entry without markers.
 void TrocaChar(RichView& View, const TDisplayFlags& Flags, const std::string& BraceFont);
+
+} // namespace buscacid

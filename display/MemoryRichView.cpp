@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr char32_t kLineBreak = U'\r';
 
@@ -115,3 +117,5 @@ std::u32string TMemoryRichView::Text() const {
         Whole += Char.Char;
     return Whole;
 }
+
+} // namespace buscacid

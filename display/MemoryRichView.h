@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // The attributes of one character.
 struct TCharFormat {
     TTextStyle Style;
@@ -61,3 +63,5 @@ class TMemoryRichView : public RichView {
     int SelLength_ = 0;
     int FocusRequests_ = 0;
 };
+
+} // namespace buscacid

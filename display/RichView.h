@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // A position past the end of any text: selecting there selects the end of the text.
 inline constexpr int kEndOfText = INT_MAX;
 
@@ -74,3 +76,5 @@ class RichView {
   private:
     std::function<void()> SelectionHandler_;
 };
+
+} // namespace buscacid

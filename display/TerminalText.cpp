@@ -3,6 +3,8 @@
 #include "dataset/VisibleText.h"
 #include "dataset/Windows1252.h"
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kTabColumns = 32;
 constexpr const char* kBoldOn = "\x1b[1m";
@@ -73,3 +75,5 @@ std::string RawLines(const TMemoryRichView& View) {
     }
     return Out;
 }
+
+} // namespace buscacid

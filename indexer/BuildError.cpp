@@ -3,6 +3,8 @@
 #include "dataset/VisibleText.h"
 #include "dataset/Windows1252.h"
 
+namespace buscacid {
+
 BuildError::BuildError(TErrorPlace Place, std::string Reason)
     : std::runtime_error(Utf8ToCp1252Lossy(PlaceText(Place) + ": " + Reason)),
       Place_(std::move(Place)), Reason_(std::move(Reason)) {}
@@ -27,3 +29,5 @@ std::string BuildErrorLine(const std::exception& Error) {
         return PlaceText(Build->Place()) + ": " + Build->Reason();
     return Cp1252ToUtf8(Error.what());
 }
+
+} // namespace buscacid

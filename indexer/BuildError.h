@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // Why a data set could not be built. Every failure of the indexer is one of these, raised by one
 // of the two helpers below, so that a caller catches one type and a test can check the cause: an
 // input refused at its place (RefusedInputError), or a file the system refused (BuildFileError,
@@ -56,3 +58,5 @@ std::string QuotedInput(std::string_view Text);
 // The line the builder prints for an error that ended a build, UTF-8: "file:line: reason" or
 // "path: reason" for a BuildError, the message of any other error.
 std::string BuildErrorLine(const std::exception& Error);
+
+} // namespace buscacid

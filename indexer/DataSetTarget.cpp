@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kUniqueCharacters = 6;
 
@@ -92,3 +94,5 @@ TDataSetFolder::TDataSetFolder(const std::string& DicPath) {
 void TDataSetFolder::Sync() const {
     fsync(Folder_.Number());
 }
+
+} // namespace buscacid

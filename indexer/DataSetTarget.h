@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // Raises BuildError "path: reason" when the data set DicPath cannot be written, so that a build
 // refuses before it reads anything: its folder does not exist or is no folder, one of its three
 // paths is a folder, or one of them is one of the Inputs (the same file on disk, by any name: the
@@ -39,3 +41,5 @@ class TDataSetFolder {
     TFileDescriptor Folder_;
     std::string Warning_;
 };
+
+} // namespace buscacid

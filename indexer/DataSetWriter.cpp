@@ -13,6 +13,8 @@
 #include <map>
 #include <random>
 
+namespace buscacid {
+
 namespace {
 constexpr int64_t kLargestOffset = std::numeric_limits<int32_t>::max();
 
@@ -132,3 +134,5 @@ std::vector<std::string> WriteDataSet(const std::string& DicPath,
         return {};
     return {Folder.Warning()};
 }
+
+} // namespace buscacid

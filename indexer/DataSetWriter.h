@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // One entry of a data set to be written: its record (Windows-1252, no CR) and the words, in index
 // form, that find it. A word may be given more than once. For the relevance order: how each word
 // reaches the entry (a word missing from Matches reaches it as a title word) and the entry's
@@ -27,3 +29,5 @@ struct TIndexedRecord {
 // none when all went as it should.
 std::vector<std::string> WriteDataSet(const std::string& DicPath,
                                       const std::vector<TIndexedRecord>& Records);
+
+} // namespace buscacid

@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 
+namespace buscacid {
+
 namespace {
 constexpr const char* kChaptersFile = "CID-10-CAPITULOS.CSV";
 constexpr const char* kGroupsFile = "CID-10-GRUPOS.CSV";
@@ -305,3 +307,5 @@ std::vector<std::string> BuildFromDatasus(const std::string& Dir,
                                           const TIndexVariants& Variants) {
     return WriteDataSet(DicPath, ImportDatasusTables(Dir, Supplement, Variants));
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // Codes adopted after the public tables were published, in the layout and the encoding of the
 // subcategory table (CID-10-SUBCATEGORIAS.CSV): a three-character row is a category, a
 // four-character one a subcategory. Name names it in refusals.
@@ -44,3 +46,5 @@ std::vector<std::string> BuildFromDatasus(const std::string& Dir,
                                           const TTableSupplement& Supplement,
                                           const std::string& DicPath,
                                           const TIndexVariants& Variants);
+
+} // namespace buscacid

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace buscacid {
+
 namespace {
 std::vector<std::string> SplitFields(std::string_view Line) {
     std::vector<std::string> Fields;
@@ -107,3 +109,5 @@ TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
         RaiseRefusedInput({Table.Path, 1}, "the header must be " + Joined(Header));
     return Table;
 }
+
+} // namespace buscacid

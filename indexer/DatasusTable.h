@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // One row of a public CID-10 table, with its line number in the file.
 struct TTableRow {
     size_t Line = 0;
@@ -33,3 +35,5 @@ TDatasusTable ParseDatasusTable(const std::string& Path, std::string_view Bytes,
 // read.
 TDatasusTable ReadDatasusTable(const std::string& Dir, const std::string& FileName,
                                const std::vector<std::string>& Header);
+
+} // namespace buscacid

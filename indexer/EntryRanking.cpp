@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kCategoryLength = 3;
 
@@ -140,3 +142,5 @@ const std::set<std::string>& BuiltInFrequentCodes() {
     }();
     return Codes;
 }
+
+} // namespace buscacid

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace buscacid {
+
 // How each word reaches an entry, for the relevance order, by word in index form.
 using TWordMatches = std::unordered_map<std::string, TWordMatch>;
 
@@ -27,3 +29,5 @@ TEntryTraits RecordTraits(std::string_view Record, const std::set<std::string>& 
 // The codes most used in practice, indexer/frequentes.txt built into the program: one printed code
 // a line, blank lines and lines that begin with "#" skipped.
 const std::set<std::string>& BuiltInFrequentCodes();
+
+} // namespace buscacid

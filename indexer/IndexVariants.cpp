@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace buscacid {
+
 namespace {
 const TWordPartners NoPartners;
 
@@ -165,3 +167,5 @@ void TVariantIndexer::CheckTermUse() const {
         if (Variants_.Terms[Term].Checked && Variants_.Forms && Marked_[Term] == 0)
             RefuseListLine(Variants_.Terms[Term].Where, "its title words mark no entry");
 }
+
+} // namespace buscacid

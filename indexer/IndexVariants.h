@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace buscacid {
+
 // What an entry is found by beyond its words as written: the forms people type for them.
 struct TIndexVariants {
     // The forms of every word (IndexedForms); off for the literal index.
@@ -73,3 +75,5 @@ class TVariantIndexer {
     std::vector<std::vector<std::string>> Excluded_;
     std::vector<size_t> Marked_;
 };
+
+} // namespace buscacid

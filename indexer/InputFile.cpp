@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kReadAtOnce = 1 << 16;
 
@@ -56,3 +58,5 @@ std::vector<std::string_view> InputLines(std::string_view Text) {
 bool IsSkippedLine(std::string_view Line) {
     return Line.find_first_not_of(" \t") == std::string_view::npos || Line.front() == '#';
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // The bytes of an input file of the indexer; raises BuildError "Path: reason" when it cannot be
 // read.
 std::string ReadInputFile(const std::string& Path);
@@ -16,3 +18,5 @@ std::vector<std::string_view> InputLines(std::string_view Text);
 // A line that the record source and the word lists skip: blank (blanks and tabs only) or a comment
 // that begins with "#".
 bool IsSkippedLine(std::string_view Line);
+
+} // namespace buscacid

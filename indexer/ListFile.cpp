@@ -4,6 +4,8 @@
 #include "indexer/BuildError.h"
 #include "indexer/InputFile.h"
 
+namespace buscacid {
+
 std::vector<TListLine> ListLines(std::string_view Name, std::string_view Utf8) {
     std::vector<TListLine> Lines;
     const std::vector<std::string_view> Texts = InputLines(Utf8);
@@ -35,3 +37,5 @@ std::vector<std::string_view> ListTokens(std::string_view Text) {
     }
     return Tokens;
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // One line of a word list that the indexer reads (acronyms, terms, word forms): its text in
 // Windows-1252 and where it stands (the list's name and line), for a refusal.
 struct TListLine {
@@ -23,3 +25,5 @@ std::vector<TListLine> ListLines(std::string_view Name, std::string_view Utf8);
 
 // The blank- or tab-separated tokens of a line, as views into Text.
 std::vector<std::string_view> ListTokens(std::string_view Text);
+
+} // namespace buscacid

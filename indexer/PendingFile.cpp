@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace buscacid {
+
 namespace {
 // A unique name made by mkstemp from the temporary prefix of Path; the file is created empty.
 std::string UniqueName(const std::string& Path, int& Descriptor) {
@@ -106,3 +108,5 @@ void TPendingFile::DropOld() {
         unlink(OldPath_.c_str());
     Old_ = TOld::None;
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A file written beside its final path under a temporary name (".NAME.buscacid-XXXXXX") and
 // renamed into place by Commit. Until then the file at the final path, if any, is untouched; a
 // TPendingFile destroyed without Commit, or a build ended by a signal (TemporaryFiles.h), removes
@@ -50,3 +52,5 @@ class TPendingFile {
     enum class TOld { None, Kept, Unkept } Old_ = TOld::None;
     std::string OldPath_;
 };
+
+} // namespace buscacid

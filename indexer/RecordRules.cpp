@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kLongestRecord = kRecordReadSize - 1;
 
@@ -45,3 +47,5 @@ std::string RecordFault(std::string_view Record) {
                "tab-separated batch output";
     return "";
 }
+
+} // namespace buscacid

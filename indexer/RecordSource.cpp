@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 // Editors on some systems begin UTF-8 files with a byte order mark; it is no character.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -34,3 +36,5 @@ std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_vi
 std::vector<std::string> ReadRecordSource(const std::string& Path) {
     return ParseRecordSource(Path, ReadInputFile(Path));
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // The records of a record source: UTF-8 text, one record per line in the layout of the text file
 // (code, blank, title, then segments after "|" or "\"). Blank lines, lines that begin with "#" and
 // a byte order mark at the start are skipped; a CR before the line's LF belongs to the line end.
@@ -16,3 +18,5 @@ std::vector<std::string> ParseRecordSource(std::string_view Name, std::string_vi
 
 // ParseRecordSource over the file at Path; raises BuildError when it cannot be read.
 std::vector<std::string> ReadRecordSource(const std::string& Path);
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include "indexer/RecordSource.h"
 #include "indexer/WordExtraction.h"
 
+namespace buscacid {
+
 std::vector<std::string> BuildFromRecordSource(const std::string& SourcePath,
                                                const std::string& DicPath,
                                                const TIndexVariants& Variants) {
@@ -29,3 +31,5 @@ std::vector<std::string> BuildFromRecordSource(const std::string& SourcePath,
     Indexer.CheckTermUse();
     return WriteDataSet(DicPath, Records);
 }
+
+} // namespace buscacid

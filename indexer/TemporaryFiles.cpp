@@ -8,6 +8,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace buscacid {
+
 namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // A build writes three files at once; the fourth slot is a margin.
@@ -66,3 +68,5 @@ TSignalsHeld::TSignalsHeld() {
 TSignalsHeld::~TSignalsHeld() {
     sigprocmask(SIG_SETMASK, &Before_, nullptr);
 }
+
+} // namespace buscacid

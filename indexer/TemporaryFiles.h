@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace buscacid {
+
 // The temporary files of the build that runs, in one process-wide table that a signal handler can
 // read: a build ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT removes them before it ends. The
 // builder has one thread: the signals are held for the calling thread only, and the table is
@@ -33,3 +35,5 @@ class TSignalsHeld {
   private:
     sigset_t Before_;
 };
+
+} // namespace buscacid

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr std::string_view kBroadMark = "+amplo";
 // A term's targets are tracked as the bits of one 64-bit word while entries are marked.
@@ -111,3 +113,5 @@ const std::vector<TTerm>& BuiltInTerms() {
     static const std::vector<TTerm> Terms = ParseTerms("termos.txt", BuiltInList("termos.txt"));
     return Terms;
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // Beyond this many entries a term must say "+amplo" on its line: it would flood the list.
 constexpr size_t kMostEntriesOfATerm = 200;
 
@@ -54,3 +56,5 @@ std::vector<TTerm> ReadTerms(const std::string& Path);
 // the first call and kept for the program's life.
 const std::vector<TTerm>& BuiltInAcronyms();
 const std::vector<TTerm>& BuiltInTerms();
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kCategoryLength = 3;
 constexpr size_t kMarkerLength = 3;
@@ -46,3 +48,5 @@ void AppendRecordWords(std::string_view Record, std::vector<std::string>& Words)
         if (!Segment.Exclusion)
             AppendSegmentWords(Segment.Text, Words);
 }
+
+} // namespace buscacid

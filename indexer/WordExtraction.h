@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // Appends the words a code is found by: the code as written and, when it is longer, its first three
 // bytes (its category), so that a double-click on a code finds its category.
 void AppendCodeWords(std::string_view Code, std::vector<std::string>& Words);
@@ -23,3 +25,5 @@ void AppendSegmentWords(std::string_view Segment, std::vector<std::string>& Word
 // title and of its inclusion segments with their brace markers removed; the exclusion section
 // names other entries and is left out.
 void AppendRecordWords(std::string_view Record, std::vector<std::string>& Words);
+
+} // namespace buscacid

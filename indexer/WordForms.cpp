@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 std::vector<TWordGroup> ParseWordForms(std::string_view Name, std::string_view Utf8) {
     std::vector<TWordGroup> Groups;
     for (const TListLine& Line : ListLines(Name, Utf8)) {
@@ -42,3 +44,5 @@ TWordPartners PartnersOfWords(const std::vector<TWordGroup>& Groups) {
             }
     return Partners;
 }
+
+} // namespace buscacid

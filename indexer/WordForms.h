@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // One line of the word forms list: words that are forms of one another where clinicians and titles
 // write the same thing differently ("rim renal", "coração cardíaco"), in index form.
 struct TWordGroup {
@@ -28,3 +30,5 @@ const std::vector<TWordGroup>& BuiltInWordForms();
 
 // For each word of the groups, the other words of every group it belongs to.
 TWordPartners PartnersOfWords(const std::vector<TWordGroup>& Groups);
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 // A digit as written, the letter O for zero included.
 std::optional<char> DigitOf(char Byte) {
@@ -50,3 +52,5 @@ std::optional<std::string> CodeAsWritten(std::string_view Typed) {
 std::string CategoryOf(const std::string& Code) {
     return Code.substr(0, kCategoryLength);
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A code of the classification as hospital systems and hurried hands write it, in the printed form
 // the entries' heads hold ("D50.9", "K30"): a comma, a dash, blanks or nothing for the dot
 // ("m54,5", "M79-1", "j06 9", "E101"), a blank after the letter ("N 39.0"), the letter O for the
@@ -15,3 +17,5 @@ std::optional<std::string> CodeAsWritten(std::string_view Typed);
 
 // The category ("D50") of a printed code.
 std::string CategoryOf(const std::string& Code);
+
+} // namespace buscacid

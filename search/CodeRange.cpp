@@ -2,6 +2,8 @@
 
 #include "search/CodeSyntax.h"
 
+namespace buscacid {
+
 namespace {
 bool IsBlankOrControl(char Byte) {
     return static_cast<unsigned char>(Byte) <= 0x20;
@@ -79,3 +81,5 @@ std::optional<TLineRange> RangeOfEntryLine(std::string_view Line) {
         return std::nullopt;
     return RangeAt(Line, Begin + Open + 1, Tail.size() - Open - 2);
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A run of the classification in code order, from First to Last, both in the printed form of the
 // entries' heads: a capital letter, two digits, optionally a dot and one digit ("J00", "J06.9").
 // First is not after Last.
@@ -37,3 +39,5 @@ struct TLineRange {
 // allowed): a chapter line "Capítulo X - ... (J00-J99)", a group line "Grupo J00-J06: ..." or a
 // category line "Categoria J06: ..." (the range J06-J06). Nothing for any other line.
 std::optional<TLineRange> RangeOfEntryLine(std::string_view Line);
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 namespace {
 // The longest code: a letter, two digits, a dot and a digit.
 constexpr size_t kLongestCode = 5;
@@ -82,3 +84,5 @@ bool RunSearchOrRange(const TDataSet& DataSet, std::string_view Typed, TSearchRe
     RunSearch(DataSet, Typed, Result, Display, Order);
     return false;
 }
+
+} // namespace buscacid

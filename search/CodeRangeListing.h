@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+namespace buscacid {
+
 // The record offsets of the entries whose code (the head's bytes before its first blank) lies in
 // Range, in the order of the list of every record, which the search "*" lists. Reads that list as
 // the search reads it, then the head of every record it names; raises the errors of those reads,
@@ -29,3 +31,5 @@ void ListCodeRange(const TDataSet& DataSet, const TCodeRange& Range, TSearchResu
 // the steps that RunSearch shows before it, and what ListCodeRange raises.
 bool RunSearchOrRange(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                       TSearchDisplay& Display, TOrder Order = TOrder::Code);
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // The characters and the shape of the classification's codes, and the ASCII letters the query and
 // the lists handle apart from accents: one home for each rule.
 
@@ -39,3 +41,5 @@ inline bool IsPrintedCode(std::string_view Code) {
             (Code.size() == kCategoryLength + 2 && Code[kCategoryLength] == '.' &&
              IsAsciiDigit(Code[kCategoryLength + 1])));
 }
+
+} // namespace buscacid

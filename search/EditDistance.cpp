@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+namespace buscacid {
+
 namespace {
 // Rows of words up to this length live on the stack: the offers measure every dictionary word of
 // a similar length against a typed one.
@@ -48,3 +50,5 @@ size_t BoundedEditDistance(std::string_view A, std::string_view B, size_t Limit)
     }
     return std::min(Previous[B.size()], Beyond);
 }
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kShortestAdjective = 5;
 
@@ -29,3 +31,5 @@ std::string OtherGender(std::string_view Word) {
         return "";
     return std::string(Stem) + (Last == 'O' ? 'A' : 'O');
 }
+
+} // namespace buscacid

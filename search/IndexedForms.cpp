@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace buscacid {
+
 namespace {
 void AddOnce(std::vector<std::string>& Forms, std::string Form) {
     if (!Form.empty() && std::find(Forms.begin(), Forms.end(), Form) == Forms.end())
@@ -47,3 +49,5 @@ std::vector<std::string> IndexedForms(const std::string& Word, const TWordPartne
             }
     return Forms;
 }
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // For each word of the word forms list (in index form), the other words of every group it belongs
 // to: "RIM" gives "RENAL".
 using TWordPartners = std::map<std::string, std::vector<std::string>>;
@@ -18,3 +20,5 @@ std::vector<std::string> SpellingsOf(const std::string& Word);
 // gender. Each form once. The indexer posts the entry to each; the highlighter takes a word of a
 // line for a query word that is one of them.
 std::vector<std::string> IndexedForms(const std::string& Word, const TWordPartners& Partners);
+
+} // namespace buscacid

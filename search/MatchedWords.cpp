@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 const TWordPartners NoPartners;
 
@@ -95,3 +97,5 @@ std::vector<TSpan> TMatchedWords::In(std::string_view Line) const {
         AddSpan(Spans, Codes[Code]);
     return Spans;
 }
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace buscacid {
+
 // A range of bytes of a line, [Begin, End).
 struct TSpan {
     size_t Begin = 0;
@@ -58,3 +60,5 @@ class TMatchedWords {
     // The query words that end in "*", without it.
     std::vector<std::string> Prefixes_;
 };
+
+} // namespace buscacid

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kLongestWithOneEdit = 5;
 constexpr size_t kNearestKept = 5;
@@ -40,3 +42,5 @@ bool BeginsSomeWord(const TDataSet& DataSet, const std::string& Prefix) {
     ForEachWordBeginningWith(DataSet, Prefix, [&](std::string_view, int32_t) { Begins = true; });
     return Begins;
 }
+
+} // namespace buscacid

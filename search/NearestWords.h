@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // A word the dictionary lacks is taken for a misspelling from this many bytes on, and for the
 // beginning of dictionary words, typed without "*", from kShortestBeginning on.
 inline constexpr size_t kShortestCorrected = 3;
@@ -21,3 +23,5 @@ std::vector<std::string> NearestWords(const TDataSet& DataSet, const std::string
 
 // Whether the dictionary holds a word that begins with Prefix.
 bool BeginsSomeWord(const TDataSet& DataSet, const std::string& Prefix);
+
+} // namespace buscacid

@@ -15,6 +15,8 @@
 #include <ctime>
 #include <set>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kMostCorrectedWords = 3;
 constexpr size_t kMostCorrectionsTried = 25;
@@ -321,3 +323,5 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed) 
 std::string OfferLine(const TOffer& Offer) {
     return "Voc\xEA quis dizer: " + Offer.Query + " (" + std::to_string(Offer.Count) + ")";
 }
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // A query offered after a search that found nothing: the text to put in the search box
 // (Windows-1252) and the number of entries it finds, at least 1.
 struct TOffer {
@@ -47,3 +49,5 @@ std::vector<TOffer> FindOffers(const TDataSet& DataSet, std::string_view Typed);
 
 // "Você quis dizer: QUERY (N)", in Windows-1252: how the terminal prints an offer.
 std::string OfferLine(const TOffer& Offer);
+
+} // namespace buscacid

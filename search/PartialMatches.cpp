@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 
+namespace buscacid {
+
 namespace {
 // A word cut at its ending ("queimou" as "queim*", "afogou" as "afog*") keeps this much of itself,
 // and loses at most kLongestEnding letters: a verb of a chart phrase then finds the noun of a
@@ -110,3 +112,5 @@ TPostingList FindPartialMatches(const TDataSet& DataSet, std::string_view Typed)
         Found.resize(kMostPartialMatches);
     return Found;
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace buscacid {
+
 // What the relevance order lists when no entry holds every word of the Typed text (Windows-1252):
 // the entries that hold most of the query's weight (WordWeight), best first, each holding at least
 // half of what the best one holds. Before they are weighed, the words are read as the offers read
@@ -17,3 +19,5 @@
 // data. Nothing for a query of more distinct words than kMostDistinctWords, which the search
 // refuses. Raises what reading the inverted file raises.
 TPostingList FindPartialMatches(const TDataSet& DataSet, std::string_view Typed);
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kShortestPlural = 4;
 
@@ -59,3 +61,5 @@ std::vector<std::string> PluralsOf(std::string_view Word) {
         return {Replaced(Word, 0, "S")};
     return {};
 }
+
+} // namespace buscacid

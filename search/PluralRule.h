@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // The singulars of a plural word in index form (capitals, accents folded), by the regular endings
 // of Portuguese; none when the word does not end as a plural: -ÕES, -ÃES and -ÃOS give -ÃO; -NS
 // gives -M; -AIS, -EIS, -OIS and -UIS give -AL, -EL, -OL and -UL, -IS after a consonant -IL; -ES
@@ -20,3 +22,5 @@ std::vector<std::string> SingularsOf(std::string_view Word);
 // of a term are posted with their plurals, since people write them either way ("pedra no rim",
 // "pedras nos rins").
 std::vector<std::string> PluralsOf(std::string_view Word);
+
+} // namespace buscacid

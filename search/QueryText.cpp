@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_set>
 
+namespace buscacid {
+
 namespace {
 std::array<char, 256> MakeFoldingTable() {
     std::array<char, 256> Table{};
@@ -102,3 +104,5 @@ bool IsNumber(std::string_view Word) {
     return !Word.empty() && std::all_of(Word.begin(), Word.end(),
                                         [](char Byte) { return Byte >= '0' && Byte <= '9'; });
 }
+
+} // namespace buscacid

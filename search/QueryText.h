@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // Folds the 34 accented letters of the folding table (À Á Â Ã Ç È É Ê Ì Í Ò Ó Ô Õ Ù Ú Ü and their
 // small forms) to plain capitals; every other byte is copied unchanged.
 std::string FoldAccents(std::string_view Text);
@@ -49,3 +51,5 @@ class TooManyWordsError : public std::runtime_error {
 // Raises TooManyWordsError when Query (in normal form) holds more than kMostDistinctWords distinct
 // words.
 void CheckDistinctWords(std::string_view Query);
+
+} // namespace buscacid

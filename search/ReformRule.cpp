@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 // Prefixes ending in a vowel that the 2009 spelling joins to the word after them.
 constexpr std::string_view kJoinedPrefixes[] = {
@@ -29,3 +31,5 @@ std::string ReformedSpelling(std::string_view Word) {
     Joined += Rest;
     return Joined;
 }
+
+} // namespace buscacid

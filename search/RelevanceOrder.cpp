@@ -11,6 +11,8 @@
 #include <map>
 #include <numeric>
 
+namespace buscacid {
+
 namespace {
 // How well a word that reaches an entry this way answers for it.
 double SourceQuality(TWordSource Source, bool WholeTerm) {
@@ -252,3 +254,5 @@ std::vector<size_t> RelevanceOrderOf(const TDataSet& DataSet, const std::string&
                      [&](size_t A, size_t B) { return Scores[A] > Scores[B]; });
     return Order;
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace buscacid {
+
 // The order of a result list: the entries' order in the text file (code order, the order the
 // window starts in), or the best answer to the query first.
 enum class TOrder { Code, Relevance };
@@ -33,3 +35,5 @@ void RankResult(const TDataSet& DataSet, const std::string& Query, TPostingList&
 // the order is the position in ResultList of the entry that comes i-th.
 std::vector<size_t> RelevanceOrderOf(const TDataSet& DataSet, const std::string& Query,
                                      const TPostingList& ResultList);
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include "dataset/TextRecord.h"
 
+namespace buscacid {
+
 namespace {
 // Blanks that line up the titles after a code of CodeLength bytes; also in front of a head without
 // a blank.
@@ -51,3 +53,5 @@ std::string_view ListedTitle(const TResultEntry& Entry) {
         Title.remove_prefix(1);
     return Title;
 }
+
+} // namespace buscacid

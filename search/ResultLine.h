@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // The head of a record: its bytes before the first separator ("|" or "\"), all of a record that
 // has none; a view into Record.
 std::string_view RecordHead(std::string_view Record);
@@ -42,3 +44,5 @@ std::string_view ListedCode(const TResultEntry& Entry);
 // The title the line of Entry shows, without the blanks that line it up and without kPartialMark:
 // the whole head for a head without a blank.
 std::string_view ListedTitle(const TResultEntry& Entry);
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace buscacid {
+
 namespace {
 // The entries of the records at Offsets, in the order of Offsets, marked Partial, each record read
 // in the text file's order: the window that a listing moves forward then reads each part of the
@@ -164,3 +166,5 @@ void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearch
         Display.EntryListed(Entry);
     Display.ListingFinished();
 }
+
+} // namespace buscacid

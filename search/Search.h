@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // Where a search shows its steps, in the order in which they come: the window's controls, or the
 // terminal. A failed read ends the search after the steps shown until then.
 class TSearchDisplay {
@@ -91,3 +93,5 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
 // dictionary, which lets misspelt words be read as their nearest words. Raises as RunSearch does.
 void ListPartialMatches(const TDataSet& DataSet, std::string_view Typed, TSearchResult& Result,
                         TSearchDisplay& Display);
+
+} // namespace buscacid

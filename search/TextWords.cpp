@@ -2,6 +2,8 @@
 
 #include "search/QueryText.h"
 
+namespace buscacid {
+
 std::string IndexForm(std::string_view Word) {
     return UpperCaseAscii(FoldAccents(Word));
 }
@@ -27,3 +29,5 @@ size_t RunEnd(std::string_view Text, size_t Begin) {
             return Pos;
     }
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A word in the form the search looks it up and the index holds it: accents folded as the search
 // folds them, ASCII letters in capitals.
 std::string IndexForm(std::string_view Word);
@@ -40,3 +42,5 @@ template <typename TVisit> void ForEachTextWord(std::string_view Text, TVisit Vi
         Pos = End;
     }
 }
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include "search/Search.h"
 
+namespace buscacid {
+
 const TPostingList& TWordLists::Of(const std::string& Word) {
     if (const auto Held = Lists_.find(Word); Held != Lists_.end())
         return Held->second;
@@ -9,3 +11,5 @@ const TPostingList& TWordLists::Of(const std::string& Word) {
     EvaluateWord(DataSet_, Word, List);
     return Lists_.emplace(Word, std::move(List)).first->second;
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+namespace buscacid {
+
 // The lists of the words that a run of queries on one data set evaluates, each word evaluated once
 // (EvaluateWord) and kept for the run: the offers try many queries made of the same words. The
 // lists are read as the first query that holds a word saw the inverted file; a run is one call, as
@@ -22,3 +24,5 @@ class TWordLists {
     const TDataSet& DataSet_;
     std::map<std::string, TPostingList> Lists_;
 };
+
+} // namespace buscacid

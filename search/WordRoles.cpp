@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace buscacid {
+
 namespace {
 constexpr std::string_view kConnectors[] = {
     "A",    "AS",    "AO",   "AOS",   "DA",  "DAS", "DE", "DO",  "DOS", "E",    "EM",
@@ -65,3 +67,5 @@ bool IsCircumstance(std::string_view Word) {
 bool IsResidualMarker(std::string_view Word) {
     return Holds(kResidualMarkers, Word);
 }
+
+} // namespace buscacid

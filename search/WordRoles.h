@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace buscacid {
+
 // What a word (in the query's normal form) does in a query or a title, beyond naming something.
 
 // A word that connects others and names nothing ("de", "na", "com"): it weighs nothing in a query,
@@ -19,3 +21,5 @@ bool IsCircumstance(std::string_view Word);
 // A word of a title that says the entry is a residual one ("não especificado", "NE", "SOE") or
 // that keeps it apart from others ("outros", "classificado em outra parte").
 bool IsResidualMarker(std::string_view Word);
+
+} // namespace buscacid

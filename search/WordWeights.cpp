@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace buscacid {
+
 namespace {
 constexpr double kQualifierShare = 0.4;
 constexpr double kCircumstanceShare = 0.2;
@@ -34,3 +36,5 @@ double WordWeight(std::string_view Word, size_t Holding, size_t Entries, size_t 
         Share = kFirstWordShare;
     return Rarity * Share;
 }
+
+} // namespace buscacid

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+namespace buscacid {
+
 namespace {
 bool IsUtf8(std::string_view Text) {
     while (!Text.empty()) {
@@ -96,3 +98,5 @@ size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
     }
     return RefusedLines;
 }
+
+} // namespace buscacid

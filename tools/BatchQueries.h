@@ -7,6 +7,8 @@
 #include "tools/StandardInput.h"
 #include <cstddef>
 
+namespace buscacid {
+
 // How a batch answers.
 struct TBatchOptions {
     // The records' Windows-1252 bytes instead of UTF-8.
@@ -31,3 +33,5 @@ struct TBatchOptions {
 // batch goes on. Gives the number of lines refused.
 size_t RunBatchQueries(const TDataSet& DataSet, TStandardInputLines& In,
                        const TBatchOptions& Options, TStandardOutput& Out, std::ostream& Refused);
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace buscacid {
+
 const char* const kConsultaUsage =
     "uso: buscacid-consulta [--dic CAMINHO] [--ordem codigo|relevancia] [--show K]... [--raw]\n"
     "                       [--ofertas] [--] PALAVRA...\n"
@@ -107,3 +109,5 @@ bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOp
         Options.Typed += (Options.Typed.empty() ? "" : " ") + Word;
     return true;
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // The command line of buscacid-consulta.
 struct TConsultaOptions {
     // What the window's command line would hold: the dictionary's path, or nothing for the default.
@@ -29,3 +31,5 @@ extern const char* const kConsultaUsage;
 // Reads the arguments after the program's name; false with Problem set on a usage error.
 bool ParseConsultaOptions(const std::vector<std::string>& Arguments, TConsultaOptions& Options,
                           std::string& Problem);
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kReadSize = 64 * 1024;
 } // namespace
@@ -60,3 +62,5 @@ bool TStandardInputLines::Next(std::string& Line, size_t& Number, bool& Cut) {
     Number = ++Lines_;
     return true;
 }
+
+} // namespace buscacid

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace buscacid {
+
 // The lines of standard input, read from descriptor 0 with the system's reads, past the C++
 // streams, so that an input that cannot be read (a folder, a read error) is an error and
 // never the end of the input. A line ends at LF; a CR before it is dropped. Splitting is linear in
@@ -29,3 +31,5 @@ class TStandardInputLines {
     size_t Lines_ = 0;
     bool Ended_ = false;
 };
+
+} // namespace buscacid

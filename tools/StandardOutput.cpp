@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace buscacid {
+
 namespace {
 constexpr size_t kWrittenAtOnce = 64 * 1024;
 const TErrorPlace kPlace{"sa\u00EDda padr\u00E3o"};
@@ -30,3 +32,5 @@ void TStandardOutput::Flush() {
     }
     Waiting_.clear();
 }
+
+} // namespace buscacid

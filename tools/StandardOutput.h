@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // The terminal tool's standard output, every write checked: a closed output, a full disk or
 // /dev/full raise the file error for the system's reason, placed at "saída padrão", so that
 // a lost output is never reported as success. It writes to descriptor 1 itself, past the C++
@@ -24,3 +26,5 @@ class TStandardOutput {
   private:
     std::string Waiting_;
 };
+
+} // namespace buscacid

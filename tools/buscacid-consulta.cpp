@@ -22,6 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace buscacid;
+
 namespace {
 constexpr int kFound = 0;
 constexpr int kNothingFound = 1;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace buscacid;
+
 namespace {
 constexpr const char* kUsage =
     "uso: buscacid-indexar [--no-variants] [--siglas ARQUIVO]... [--termos ARQUIVO]...\n"

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+namespace buscacid {
+
 namespace {
 struct TAccessibleText {
     const char* ObjectName;
@@ -83,3 +85,5 @@ QString AccessibleNameOf(const QString& ObjectName) {
     }
     return {};
 }
+
+} // namespace buscacid

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace buscacid {
+
 namespace {
 const QString kAnnouncerName = QStringLiteral("Anuncio");
 
@@ -107,3 +109,5 @@ void AnnounceEntry(QWidget& Window, const QString& Line) {
     NameAfterShownText(Window, QStringLiteral("Label3"));
     AnnouncerOf(Window).Add(QStringLiteral("Entrada %1.").arg(Line.simplified()));
 }
+
+} // namespace buscacid

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class QWidget;
+
+namespace buscacid {
+
 class TOfferBar;
 
 // What the window tells a screen reader of its own accord: the count after a search, the offers
@@ -35,3 +38,5 @@ void AnnounceOffers(const TOfferBar& Offers);
 
 // The entry of the list's Line (as the list shows it: code and title) is shown.
 void AnnounceEntry(QWidget& Window, const QString& Line);
+
+} // namespace buscacid

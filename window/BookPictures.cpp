@@ -9,6 +9,8 @@
 #include <QPolygonF>
 #include <QTransform>
 
+namespace buscacid {
+
 namespace {
 constexpr int kDesignSize = 16;
 constexpr int kPixelSizes[] = {16, 24, 32, 48};
@@ -101,3 +103,5 @@ QIcon ClosedBookPicture() {
 QIcon OpenBookPicture() {
     return DrawnIcon(DrawOpenBook);
 }
+
+} // namespace buscacid

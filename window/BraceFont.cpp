@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+namespace buscacid {
+
 namespace {
 bool HasBracePieces(const QString& Family) {
     const QFontMetrics Metrics{QFont(Family)};
@@ -19,3 +21,5 @@ std::string BraceFontName() {
             return Family;
     return "Symbol";
 }
+
+} // namespace buscacid

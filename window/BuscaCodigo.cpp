@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace buscacid {
+
 namespace {
 const QString kCaption =
     QStringLiteral("Varnel  -  Pesquisa na CID-10   -   Kelvadon  -  Vers\u00E3o 2.4  -  01/01/03");
@@ -231,3 +233,5 @@ void TBuscaCodigo::FormShow() {
     Entry_->View().SetTabStops(
         std::vector<int>(std::begin(kTabStopsInPoints), std::end(kTabStopsInPoints)));
 }
+
+} // namespace buscacid

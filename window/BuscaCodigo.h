@@ -21,15 +21,18 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class TEntryPane;
-class TResultListDelegate;
-class TResultListModel;
-class TResultListView;
 class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolButton;
 class QWheelEvent;
+
+namespace buscacid {
+
+class TEntryPane;
+class TResultListDelegate;
+class TResultListModel;
+class TResultListView;
 class TOfferBar;
 class TSearchBox;
 
@@ -223,3 +226,5 @@ class TBuscaCodigo : public QMainWindow, private TSearchDisplay {
     // Searches for Code and shows its entry.
     void ShowKeptCode(const QString& Code);
 };
+
+} // namespace buscacid

@@ -11,6 +11,8 @@
 
 #include <QAction>
 
+namespace buscacid {
+
 namespace {
 QAction* CopyAction(QWidget* Parent, const char* Name, const QString& Text,
                     const QKeySequence& Key = {}) {
@@ -75,3 +77,5 @@ void TBuscaCodigo::CopyEntry() {
     CopyToClipboard(Entry);
     KeepOpened(ShownEntry_);
 }
+
+} // namespace buscacid

@@ -27,6 +27,8 @@
 
 #include <algorithm>
 
+namespace buscacid {
+
 namespace {
 // The words of the dictionary, in its order, as the search box lists them. The header's count
 // bounds the list, and so do the words the table holds: a header that declares more words than
@@ -203,3 +205,5 @@ void TBuscaCodigo::SetDictionaryTip(const QString& Tip) {
                                  bAtivaDicionario->shortcut().toString(QKeySequence::NativeText) +
                                  QStringLiteral(")"));
 }
+
+} // namespace buscacid

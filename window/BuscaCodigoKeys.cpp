@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace buscacid {
+
 namespace {
 bool IsEnter(const QKeyEvent& Key) {
     return Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter;
@@ -116,3 +118,5 @@ bool TBuscaCodigo::eventFilter(QObject* Watched, QEvent* Event) {
     }
     return QMainWindow::eventFilter(Watched, Event);
 }
+
+} // namespace buscacid

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace buscacid {
+
 namespace {
 constexpr int kSearchesKept = 20;
 constexpr int kOpenedKept = 50;
@@ -206,3 +208,5 @@ void TBuscaCodigo::RefreshHistory() {
     if (!cbChave->DictionaryShown())
         ShowHistory();
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+namespace buscacid {
+
 QString ClipboardText(const QString& Text) {
     QString Kept;
     Kept.reserve(Text.size());
@@ -17,3 +19,5 @@ QString ClipboardText(const QString& Text) {
 void CopyToClipboard(const QString& Text) {
     QApplication::clipboard()->setText(ClipboardText(Text));
 }
+
+} // namespace buscacid

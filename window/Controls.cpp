@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+namespace buscacid {
+
 namespace {
 template <typename Control> Control* Named(Control* Widget, const char* Name) {
     Widget->setObjectName(QString::fromLatin1(Name));
@@ -43,3 +45,5 @@ QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, c
     Button->setGeometry(Place);
     return Button;
 }
+
+} // namespace buscacid

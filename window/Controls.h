@@ -10,6 +10,8 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
+namespace buscacid {
+
 // The kinds of control the window is laid out with, each named by its object name (Name), which
 // the tests, the accessible names and the screenshots find it by, and placed at Place in its
 // panel.
@@ -25,3 +27,5 @@ QToolButton* SpeedButton(QWidget* Parent, const char* Name, const QIcon& Picture
 // A button with a picture and a text, which Enter clicks while it has the focus.
 QPushButton* BitButton(QWidget* Parent, const char* Name, const QString& Text, const QIcon& Picture,
                        QRect Place);
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace buscacid {
+
 QString FromCp1252(std::string_view Text) {
     QString Result;
     Result.reserve(static_cast<qsizetype>(Text.size()));
@@ -18,3 +20,5 @@ std::string ToCp1252(const QString& Text) {
         Result += UnicodeToCp1252(CodePoint).value_or('?');
     return Result;
 }
+
+} // namespace buscacid

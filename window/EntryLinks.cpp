@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+namespace buscacid {
+
 void MarkRangeLinks(QTextDocument& Entry, const QColor& LinkColour) {
     for (QTextBlock Block = Entry.begin(); Block.isValid(); Block = Block.next()) {
         // Lines of context hold Windows-1252 text only: a character the code page lacks leaves
@@ -40,3 +42,5 @@ QString RangeLinkAtCaret(const QTextEdit& View) {
     Caret.movePosition(QTextCursor::NextCharacter);
     return Caret.charFormat().anchorHref();
 }
+
+} // namespace buscacid

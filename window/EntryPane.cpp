@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+namespace buscacid {
+
 TEntryPane::TEntryPane(QWidget* Parent) : QWidget(Parent) {
     auto* Column = new QVBoxLayout(this);
     Column->setContentsMargins(0, 0, 0, 0);
@@ -186,3 +188,5 @@ void TEntryPane::MouseReleased(const QMouseEvent& Mouse) {
     if (!Link.isEmpty() && LinkFollowed_)
         LinkFollowed_(Link);
 }
+
+} // namespace buscacid

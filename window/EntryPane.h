@@ -13,6 +13,9 @@ class QLabel;
 class QMouseEvent;
 class QTextEdit;
 class QWheelEvent;
+
+namespace buscacid {
+
 class QtRichView;
 class RichView;
 class TMatchedWords;
@@ -82,3 +85,5 @@ class TEntryPane : public QWidget {
     std::function<void()> CodeDoubleClicked_;
     std::function<bool(const QWheelEvent&)> WheelTurned_;
 };
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace buscacid {
+
 QMimeData* TEntryTextEdit::createMimeDataFromSelection() const {
     const std::unique_ptr<QMimeData> Selected(QTextEdit::createMimeDataFromSelection());
     auto* Copied = new QMimeData;
@@ -14,3 +16,5 @@ QMimeData* TEntryTextEdit::createMimeDataFromSelection() const {
         Copied->setHtml(ClipboardText(Selected->html()));
     return Copied;
 }
+
+} // namespace buscacid

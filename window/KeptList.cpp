@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace buscacid {
+
 namespace {
 // Long enough for the other window's read and write of a small file; a lock left by a window that
 // died is taken over once it is older than this.
@@ -120,3 +122,5 @@ void TKeptList::Store() {
     TellOnce(File + QStringLiteral(" n\u00E3o p\u00F4de ser guardado: ") + Saved.errorString());
     Kept_ = false;
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace buscacid {
+
 // A list that the window keeps from one run to the next in the user's data folder: the favourite
 // codes, the codes opened, the searches. The file is UTF-8 text, one item per line, newest first.
 //
@@ -43,3 +45,5 @@ class TKeptList {
     void Apply(const std::function<void(QStringList&)>& Change);
     void Store();
 };
+
+} // namespace buscacid

@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace buscacid {
+
 const TWordPartners& WindowWordPartners() {
     static const TWordPartners Partners = PartnersOfWords(BuiltInWordForms());
     return Partners;
@@ -35,3 +37,5 @@ void HighlightMatches(QTextDocument& Entry, const TMatchedWords& Matched) {
         }
     }
 }
+
+} // namespace buscacid

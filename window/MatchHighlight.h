@@ -10,6 +10,8 @@
 
 class QTextDocument;
 
+namespace buscacid {
+
 // The colour behind the words through which an entry matched the query: colour only, so that the
 // text and its layout stay as they are.
 inline const QColor kMatchedColour(255, 226, 110);
@@ -23,3 +25,5 @@ std::vector<TSpan> MatchedSpans(const TMatchedWords& Matched, const QString& Tex
 
 // Colours, in every paragraph of Entry, the words that Matched finds.
 void HighlightMatches(QTextDocument& Entry, const TMatchedWords& Matched);
+
+} // namespace buscacid

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace buscacid {
+
 namespace {
 QString Title() {
     return ApplicationTitle(QCoreApplication::applicationFilePath());
@@ -23,3 +25,5 @@ void ShowErrorBox(QWidget* Parent, const std::exception& Error) {
                     QMessageBox::Ok, Parent);
     Box.exec();
 }
+
+} // namespace buscacid

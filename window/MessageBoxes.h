@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace buscacid {
+
 // The plain message box: the application title as caption, no icon, one "OK", centred on the
 // screen. Returns when the user has dismissed it.
 void ShowPlainMessage(const QString& Text);
@@ -23,3 +25,5 @@ template <typename Handler> void RunGuarded(QWidget* Parent, Handler&& Run) {
         ShowErrorBox(Parent, Error);
     }
 }
+
+} // namespace buscacid

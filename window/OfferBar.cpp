@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace buscacid {
+
 namespace {
 constexpr int kMargin = 4;
 // A link, with a dotted frame while it has the keyboard focus.
@@ -67,3 +69,5 @@ bool TOfferBar::eventFilter(QObject* Watched, QEvent* Event) {
         resize(parentWidget()->width() - 2 * kMargin, height());
     return QWidget::eventFilter(Watched, Event);
 }
+
+} // namespace buscacid

@@ -11,6 +11,8 @@
 class QLabel;
 class QPushButton;
 
+namespace buscacid {
+
 // "Você quis dizer:" and up to kMostOffers links, each an offered query with its count, shown over
 // the empty result list after a search that found nothing. Each link is a button: Tab reaches it,
 // Enter or Space chooses it, as a click does.
@@ -37,3 +39,5 @@ class TOfferBar : public QWidget {
     std::vector<std::string> Queries_;
     std::function<void(const std::string&)> Chosen_;
 };
+
+} // namespace buscacid

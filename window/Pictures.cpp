@@ -5,6 +5,8 @@
 #include <QBitmap>
 #include <QPixmap>
 
+namespace buscacid {
+
 namespace {
 constexpr int kImageSize = 16;
 
@@ -27,3 +29,5 @@ QIcon SearchPicture() {
 QIcon ClosePicture() {
     return IconOf(kClosePicture);
 }
+
+} // namespace buscacid

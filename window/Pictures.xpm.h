@@ -1,5 +1,7 @@
 #pragma once
 
+namespace buscacid {
+
 // The button pictures, 32 by 16 pixels each: the normal image, then the greyed image of the
 // disabled state. The olive background (the colour of the bottom-left pixel) is drawn transparent.
 
@@ -51,3 +53,5 @@ inline const char* const kClosePicture[] = {"32 16 4 1",
                                             "....................LL......LL..",
                                             "................................",
                                             "................................"};
+
+} // namespace buscacid

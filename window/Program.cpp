@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace buscacid {
+
 int RunBuscacid(const QStringList& Arguments) {
     TBuscaCodigo BuscaCodigo(Arguments);
     if (BuscaCodigo.MissingFile())
@@ -12,3 +14,5 @@ int RunBuscacid(const QStringList& Arguments) {
     QApplication::exec();
     return 0;
 }
+
+} // namespace buscacid

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace buscacid {
+
 namespace {
 constexpr double kPointsPerInch = 72.0;
 
@@ -219,3 +221,5 @@ void QtRichView::SetZoom(double Factor) {
     if (!TabStops_.empty())
         SetTabStops(TabStops_);
 }
+
+} // namespace buscacid

@@ -8,6 +8,8 @@
 
 class QTextEdit;
 
+namespace buscacid {
+
 // The RichView of the window: a QTextEdit whose paragraphs are the appended lines. A paragraph
 // break is one position, as a line break is in the view's contract.
 class QtRichView : public RichView {
@@ -49,3 +51,5 @@ class QtRichView : public RichView {
     double Zoom_ = 1;
     std::pair<int, int> Reported_{0, 0};
 };
+
+} // namespace buscacid

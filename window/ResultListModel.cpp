@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 
+namespace buscacid {
+
 namespace {
 // The lines whose width is measured exactly: the widest by the sum of their characters' advances,
 // which ignores only kerning.
@@ -117,3 +119,5 @@ void TResultListDelegate::PaintMatches(QPainter* Painter, const QStyleOptionView
                                 Advance(Span.Begin, Span.End), Text.height()),
                           kMatchedColour);
 }
+
+} // namespace buscacid

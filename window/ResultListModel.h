@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // The entries of the result list in the order they were listed, for Lista. It makes an entry's line
 // (ResultLine) only when the view paints it; entries come in with Add and reach the view together
 // with Show, so that 14,000 lines cost one insertion.
@@ -71,3 +73,5 @@ class TResultListDelegate : public QStyledItemDelegate {
     void PaintMatches(QPainter* Painter, const QStyleOptionViewItem& Option,
                       const QModelIndex& Index) const;
 };
+
+} // namespace buscacid

@@ -2,6 +2,8 @@
 
 #include <QListView>
 
+namespace buscacid {
+
 // The result list's view, with room at its top for the offers that may lie over it: when a search
 // that found nothing lists the entries that hold part of the query (relevance order), its lines
 // begin below the offers instead of under them.
@@ -23,3 +25,5 @@ class TResultListView : public QListView {
                 qRound(kOwnHeight * font().pointSizeF() / kOwnPoints)};
     }
 };
+
+} // namespace buscacid

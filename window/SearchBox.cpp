@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace buscacid {
+
 namespace {
 bool IsEnter(const QKeyEvent& Key) {
     return Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter;
@@ -216,3 +218,5 @@ bool TSearchBox::eventFilter(QObject* Watched, QEvent* Event) {
     }
     return QComboBox::eventFilter(Watched, Event);
 }
+
+} // namespace buscacid

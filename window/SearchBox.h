@@ -10,6 +10,8 @@ class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
 
+namespace buscacid {
+
 // The search box: an editable combo box whose list holds either the history (the searches, then
 // the favourite codes and the codes opened, each group under its heading) or, in the dictionary
 // mode, every word of the dictionary, which typing then completes. The history is never completed:
@@ -64,3 +66,5 @@ class TSearchBox : public QComboBox {
     std::function<void()> Leave_;
     QList<QAction*> MenuActions_;
 };
+
+} // namespace buscacid

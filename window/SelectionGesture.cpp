@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+namespace buscacid {
+
 TSelectionGesture::TSelectionGesture(QTextEdit& Edit, std::function<void()> Finished)
     : QObject(&Edit), Finished_(std::move(Finished)) {
     Edit.installEventFilter(this);
@@ -74,3 +76,5 @@ bool TSelectionGesture::eventFilter(QObject* Watched, QEvent* Event) {
     }
     return QObject::eventFilter(Watched, Event);
 }
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 
 class QTextEdit;
 
+namespace buscacid {
+
 // Tells when the user has finished a selection in a text view, so that a selection is taken once,
 // whole: when the left mouse button is released after a press, a drag or a double-click, and when
 // Shift is released after selecting with the keyboard. A gesture is reported only when the
@@ -35,3 +37,5 @@ class TSelectionGesture : public QObject {
     bool Moved_ = false;
     bool CtrlHeld_ = false;
 };
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace buscacid {
+
 // Everything the window's handlers share, in one place: the data set, the last search's result,
 // the display's flags and the order. It lives as long as the window.
 struct TUbuscaState {
@@ -18,3 +20,5 @@ struct TUbuscaState {
     // through the fonts takes longer than the whole first paint of the window.
     std::string BraceFont;
 };
+
+} // namespace buscacid

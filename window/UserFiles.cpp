@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace buscacid {
+
 namespace {
 const QString kFolder = QStringLiteral("/buscacid/");
 
@@ -63,3 +65,5 @@ void TellOnce(const QString& Problem) {
     Told.insert(Problem);
     std::fprintf(stderr, "buscacid: %s\n", Problem.toUtf8().constData());
 }
+
+} // namespace buscacid

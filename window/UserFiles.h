@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace buscacid {
+
 // Where the window keeps what it remembers for its user, by the desktop's conventions: the settings
 // in the configuration folder ($XDG_CONFIG_HOME/buscacid, ~/.config/buscacid by default), the lists
 // of codes and searches in the data folder ($XDG_DATA_HOME/buscacid, ~/.local/share/buscacid). Both
@@ -23,3 +25,5 @@ bool ReadUserFile(const QString& Path, QByteArray& Content, QString& Problem);
 
 // One line on standard error about what the window could not keep or read, each text once a run.
 void TellOnce(const QString& Problem);
+
+} // namespace buscacid

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace buscacid {
+
 namespace {
 const QString kGeometry = QStringLiteral("janela/geometria");
 const QString kMaximized = QStringLiteral("janela/maximizada");
@@ -82,3 +84,5 @@ void WriteWindowSettings(const TWindowSettings& Settings) {
     if (Stored.status() != QSettings::NoError)
         TellOnce(NotKept);
 }
+
+} // namespace buscacid

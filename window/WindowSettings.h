@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace buscacid {
+
 // What the window keeps of itself from one run to the next, in the user's configuration folder
 // (SettingsFilePath). Every field has the value of a first start by default.
 struct TWindowSettings {
@@ -28,3 +30,5 @@ TWindowSettings ReadWindowSettings();
 // Writes Settings, atomically (a reader sees the old file or the new one, whole). Two windows that
 // close one after the other: the last one's settings win. A failure is one line on standard error.
 void WriteWindowSettings(const TWindowSettings& Settings);
+
+} // namespace buscacid

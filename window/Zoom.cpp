@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace buscacid {
+
 namespace {
 // From a size that still reads on a large screen up to one that reads on a small high-density one
 // without scaling.
@@ -44,3 +46,5 @@ bool TZoom::GoTo(int Step) {
     Step_ = Step;
     return true;
 }
+
+} // namespace buscacid

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace buscacid {
+
 // The scale of the result list and the entry view, for this run: a step among fixed factors, the
 // text's own size (1) among them, so that zooming in and back out returns to exactly that size.
 class TZoom {
@@ -21,3 +23,5 @@ class TZoom {
   private:
     int Step_;
 };
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+using namespace buscacid;
+
 int main(int argc, char** argv) {
     QApplication Application(argc, argv);
     return RunBuscacid(QApplication::arguments().mid(1));

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using namespace buscacid;
+
 namespace {
 
 // The access mode the process holds on the open descriptor of Path, from /proc.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+using namespace buscacid;
+
 namespace {
 
 using WordList = std::vector<std::pair<std::string, int32_t>>;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 // The demo data set opened both ways: searched where it lies, every lookup and every prefix finds

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace buscacid;
+
 namespace {
 
 // The trailer read at the opening stays the file's own: a file rewritten in place by another build,

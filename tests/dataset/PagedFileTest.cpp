@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace buscacid;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 
+using namespace buscacid;
+
 namespace {
 
 using List = TPostingList;

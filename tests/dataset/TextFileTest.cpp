@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 using LineList = std::vector<std::string>;

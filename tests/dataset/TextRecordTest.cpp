@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 class TextRecordTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+using namespace buscacid;
+
 namespace {
 using namespace std::string_literals;
 

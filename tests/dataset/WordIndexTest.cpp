@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 
+using namespace buscacid;
+
 namespace {
 
 TWordIndex TableOf(std::initializer_list<std::pair<const char*, int32_t>> Words) {

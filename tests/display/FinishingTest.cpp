@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 const TCharFormat kPlain{{false, false}, 8, "Arial"};

@@ -1,5 +1,7 @@
 #include "RichViewContract.h"
 
+using namespace buscacid;
+
 namespace {
 
 struct MemoryProbe {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 template <typename Probe> class RichViewContract : public ::testing::Test {
   protected:
     RichViewContract() {

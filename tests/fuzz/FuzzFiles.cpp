@@ -11,6 +11,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+using namespace buscacid;
+
 MemoryFile::MemoryFile(std::string_view Bytes) : Descriptor_(memfd_create("fuzz", 0)) {
     if (Descriptor_ < 0 || write(Descriptor_, Bytes.data(), Bytes.size()) != ssize_t(Bytes.size()))
         std::abort();

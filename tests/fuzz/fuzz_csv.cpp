@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string_view>
 
+using namespace buscacid;
+
 namespace {
 struct TTable {
     const char* Name;

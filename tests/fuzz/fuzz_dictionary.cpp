@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+using namespace buscacid;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TDataSet DataSet;
     LoadDictionaryBytes({reinterpret_cast<const char*>(Data), Size}, DataSet);

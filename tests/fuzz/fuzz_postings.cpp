@@ -10,6 +10,8 @@
 #include <exception>
 #include <string_view>
 
+using namespace buscacid;
+
 namespace {
 constexpr std::string_view kSplit = "\n@@INV@@\n";
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace buscacid;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     try {
         for (const std::string& Record : ParseRecordSource(

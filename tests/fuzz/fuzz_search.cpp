@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace buscacid;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string_view Typed(reinterpret_cast<const char*>(Data), Size);
     TSilentDisplay Display;

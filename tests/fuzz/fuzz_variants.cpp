@@ -16,6 +16,8 @@
 #include <unordered_set>
 #include <vector>
 
+using namespace buscacid;
+
 namespace {
 // An indexer for the next input. Making one costs dozens of times the pass over a title, so one
 // serves many inputs: it counts the entries each term marks and refuses a term only past

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <set>
 
+using namespace buscacid;
+
 namespace {
 
 const std::string kDemoSource = BUSCACID_SOURCE_DIR "/demo/cid10-demo.fonte";

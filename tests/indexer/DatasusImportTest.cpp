@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace buscacid;
+
 namespace {
 
 const std::string kChapterHeader = "NUMCAP;CATINIC;CATFIM;DESCRICAO;DESCRABREV;\n";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 const char* SourceName(TWordSource Source) {

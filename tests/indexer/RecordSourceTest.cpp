@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 std::string Refusal(std::string_view Source) {

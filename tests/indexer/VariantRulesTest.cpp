@@ -17,6 +17,8 @@
 #include <functional>
 #include <set>
 
+using namespace buscacid;
+
 namespace {
 
 // The line the builder prints for the error Action raises: UTF-8, where what() is Windows-1252.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace buscacid;
+
 namespace {
 
 using Words = std::vector<std::string>;

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace buscacid;
+
 namespace {
 
 using Steps = std::vector<std::string>;

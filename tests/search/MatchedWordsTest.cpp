@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <map>
 
+using namespace buscacid;
+
 namespace {
 
 // Line with each span to colour between "<" and ">", which none of the lines below holds.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 TEST(EditDistance, EditsUpToTheLimit) {

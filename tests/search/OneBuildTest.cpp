@@ -13,6 +13,8 @@
 
 #include <filesystem>
 
+using namespace buscacid;
+
 namespace {
 
 class OneBuildTest : public ::testing::Test {

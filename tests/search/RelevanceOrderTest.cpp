@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace buscacid;
+
 namespace {
 
 using Lines = std::vector<std::string>;

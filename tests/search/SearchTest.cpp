@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 // Writes down every step a search shows.

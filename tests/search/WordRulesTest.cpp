@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace buscacid;
+
 namespace {
 
 using Words = std::vector<std::string>;

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace buscacid {
+
 void WriteFile(const std::string& Path, std::string_view Bytes) {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
@@ -105,3 +107,5 @@ std::string Lower(std::string Text) {
     }
     return Text;
 }
+
+} // namespace buscacid

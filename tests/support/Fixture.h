@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace buscacid {
+
 // Writes Bytes to Path exactly, replacing what was there.
 void WriteFile(const std::string& Path, std::string_view Bytes);
 
@@ -54,3 +56,5 @@ std::vector<std::string> TypedWords(std::string_view Text);
 
 // Text with its capitals, accented ones included, in small letters.
 std::string Lower(std::string Text);
+
+} // namespace buscacid

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace buscacid {
+
 // A display that takes every step of a search and shows nothing; override the steps to watch.
 class TSilentDisplay : public TSearchDisplay {
   public:
@@ -34,3 +36,5 @@ inline const TDataSet& OpenedForTheProcess(const std::string& DicPath) {
     }
     return *DataSet;
 }
+
+} // namespace buscacid

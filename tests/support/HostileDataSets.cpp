@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+namespace buscacid {
+
 namespace {
 std::string List(std::initializer_list<int32_t> Elements) {
     std::string Bytes;
@@ -149,3 +151,5 @@ std::string WithPaths(std::string Text, const TempDir& Dir) {
     }
     return Text;
 }
+
+} // namespace buscacid

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace buscacid {
+
 // What stands where a data set's text file should be.
 enum class TTextStands { AsFile, AsFolder, AsFifo };
 
@@ -35,3 +37,5 @@ void WriteHostileDataSet(const THostileDataSet& Case, const TempDir& Dir);
 
 // Text with the placeholders of the paths replaced by the paths of the data set in Dir.
 std::string WithPaths(std::string Text, const TempDir& Dir);
+
+} // namespace buscacid

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 inline bool PublicTablesPresent() {
     return std::filesystem::exists(std::string(BUSCACID_DATASUS_DIR) + "/CID-10-SUBCATEGORIAS.CSV");
 }
@@ -35,3 +37,5 @@ inline std::string FullClassificationDic() {
                          << " (configure with -DBUSCACID_DATASUS_DIR=...)";                        \
         }                                                                                          \
     } while (false)
+
+} // namespace buscacid

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace buscacid {
+
 TempDir::TempDir() {
     std::string Template = (std::filesystem::temp_directory_path() / "buscacid-XXXXXX").string();
     if (mkdtemp(Template.data()) == nullptr)
@@ -21,3 +23,5 @@ TempDir::~TempDir() {
 std::string TempDir::Path(std::string_view Name) const {
     return Root_ + "/" + std::string(Name);
 }
+
+} // namespace buscacid

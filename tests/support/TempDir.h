@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A folder of its own, for one test or for one run of the benchmarks or a fuzzer, removed with
 // everything in it when the object ends (at the end of the program for a static one).
 class TempDir {
@@ -21,3 +23,5 @@ class TempDir {
   private:
     std::string Root_;
 };
+
+} // namespace buscacid

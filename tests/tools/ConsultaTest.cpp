@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace buscacid;
+
 namespace {
 
 // buscacid-consulta run as a process over a data set that buscacid-indexar built.

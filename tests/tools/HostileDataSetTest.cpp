@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace buscacid;
+
 namespace {
 
 TEST(HostileDataSet, TheTerminalToolAnswersEveryDamageWithItsMessage) {

@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace buscacid;
+
 namespace {
 
 const std::string kSource = "A00 C\xC3\xB3lera comum\nA01 Febre tif\xC3\xB3ide comum\n";

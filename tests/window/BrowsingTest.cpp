@@ -5,6 +5,8 @@
 
 #include <QTextBlock>
 
+using namespace buscacid;
+
 namespace {
 // Two groups of one chapter, with the lines of context that the public tables give every entry.
 const char* const kBrowsingSource =

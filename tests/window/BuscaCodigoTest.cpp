@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 
+using namespace buscacid;
+
 // The two icons draw the same picture.
 bool SamePicture(const QIcon& Shown, const QIcon& Expected) {
     return Shown.pixmap(16).toImage() == Expected.pixmap(16).toImage();

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 
+using namespace buscacid;
+
 class TestConveniences : public QObject, protected TWindowDriver {
     Q_OBJECT
 

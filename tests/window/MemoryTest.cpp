@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+using namespace buscacid;
+
 class TestMemory : public QObject, protected TWindowDriver {
     Q_OBJECT
 

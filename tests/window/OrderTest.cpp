@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPushButton>
 
+using namespace buscacid;
+
 class TestOrder : public QObject, protected TWindowDriver {
     Q_OBJECT
 

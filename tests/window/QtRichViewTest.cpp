@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+using namespace buscacid;
+
 namespace {
 
 struct QtProbe {

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace buscacid {
+
 // Four entries: braces, a note and an exclusion in the first, a two-column row in the second.
 inline const char* const kWindowSource =
     "A00 C\xC3\xB3lera|Nota: ver A01.|a@<@|b@#@comum|c@>@\\exclu\xC3\xAD"
@@ -150,3 +152,5 @@ class TWindowDriver {
         return Cursor.charFormat();
     }
 };
+
+} // namespace buscacid
