@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 constexpr size_t kClassificationEntries = 14233;
@@ -106,3 +106,5 @@ const TBenchDataSet& DemoDataSet() {
     static const TBenchDataSet DataSet = Written(DemoRecords(), "demo");
     return DataSet;
 }
+
+} // namespace buscacid

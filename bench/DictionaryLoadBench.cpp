@@ -12,7 +12,7 @@
 #include <fstream>
 #include <random>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 constexpr int kWords = 400000;
@@ -53,3 +53,5 @@ void RegisterDictionaryLoadBenchmarks() {
                                      });
     }
 }
+
+} // namespace buscacid

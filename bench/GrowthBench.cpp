@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 const TBenchDataSet& Sized(int Factor) {
@@ -43,3 +43,5 @@ void RegisterGrowthBenchmarks() {
                 });
     }
 }
+
+} // namespace buscacid

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 struct TTyped {
@@ -41,3 +41,5 @@ void RegisterOffersBenchmarks() {
             });
     }
 }
+
+} // namespace buscacid

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-namespace buscacid {
-
 struct sqlite3;
 struct sqlite3_stmt;
 namespace Xapian {
 class Database;
 class MSet;
 } // namespace Xapian
+
+namespace buscacid {
 
 // The engines a developer would otherwise pick, loaded with the same entries and the same words,
 // each answering a query (index-form words, a prefix ending in "*") with the record offsets of

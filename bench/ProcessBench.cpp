@@ -12,9 +12,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-using namespace buscacid;
-
 extern char** environ;
+
+namespace buscacid {
 
 namespace {
 constexpr int kBatchQueries = 20000;
@@ -93,3 +93,5 @@ void RegisterProcessBenchmarks() {
     RegisterProcess("window start-up to the first paint/minimal Qt Widgets window",
                     {BUSCACID_FIRST_PAINT_PATH, "minimal"});
 }
+
+} // namespace buscacid

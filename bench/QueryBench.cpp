@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 struct TQuery {
@@ -209,3 +209,5 @@ void RegisterQueryBenchmarks() {
     }
     RegisterLineListings(DataSet, Sqlite, Xapian);
 }
+
+} // namespace buscacid

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 struct TTyped {
@@ -48,3 +48,5 @@ void RegisterRangeBenchmarks() {
                                          RunSearch(DataSet, "*", Listed, Silent);
                                  });
 }
+
+} // namespace buscacid

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 struct TQuery {
@@ -59,3 +59,5 @@ void RegisterRankingBenchmarks() {
                 }
             });
 }
+
+} // namespace buscacid

@@ -1,6 +1,6 @@
 #include "bench/ReferenceExpansion.h"
 
-using namespace buscacid;
+namespace buscacid {
 
 void ReferenceExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& InvFile,
                            std::string_view QueryWord, TPostingList& Out) {
@@ -20,3 +20,5 @@ void ReferenceExpandPrefix(const TWordIndex& Dictionary, const TInvertedFile& In
     }
     Out = Accumulator;
 }
+
+} // namespace buscacid

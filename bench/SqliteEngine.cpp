@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 void Check(sqlite3* Database, int Status) {
@@ -107,3 +107,5 @@ SqliteEngine& FullSqlite() {
     static SqliteEngine Engine(FullDataSet());
     return Engine;
 }
+
+} // namespace buscacid

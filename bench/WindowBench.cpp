@@ -22,7 +22,7 @@
 
 #include <cstdlib>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 // The demo entry with braces whose record is longest.
@@ -121,3 +121,5 @@ void RegisterWindowBenchmarks() {
             })
             ->UseRealTime();
 }
+
+} // namespace buscacid

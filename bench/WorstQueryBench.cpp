@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace buscacid;
+namespace buscacid {
 
 namespace {
 std::string Repeated(const std::string& Word, size_t Bytes) {
@@ -89,3 +89,5 @@ void RegisterWorstQueryBenchmarks() {
             });
     }
 }
+
+} // namespace buscacid

@@ -4,7 +4,7 @@
 
 #include <xapian.h>
 
-using namespace buscacid;
+namespace buscacid {
 
 XapianEngine::XapianEngine(const TBenchDataSet& DataSet) : DataSet_(DataSet) {
     const std::string Path = BenchFolder() + "/xapian";
@@ -63,3 +63,5 @@ XapianEngine& FullXapian() {
     static XapianEngine Engine(FullDataSet());
     return Engine;
 }
+
+} // namespace buscacid

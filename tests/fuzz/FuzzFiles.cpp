@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-using namespace buscacid;
+namespace buscacid {
 
 MemoryFile::MemoryFile(std::string_view Bytes) : Descriptor_(memfd_create("fuzz", 0)) {
     if (Descriptor_ < 0 || write(Descriptor_, Bytes.data(), Bytes.size()) != ssize_t(Bytes.size()))
@@ -44,3 +44,5 @@ void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet) {
                 __builtin_trap();
     }
 }
+
+} // namespace buscacid

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace buscacid {
+
 // A file in memory holding Bytes, reachable by Path while the object lives: the fuzzers hand the
 // engine real files without touching the disk.
 class MemoryFile {
@@ -27,3 +29,5 @@ void LoadDictionaryBytes(std::string_view Bytes, TDataSet& DataSet);
 
 // A folder of this process's own, for fuzzers whose input is several files with fixed names.
 const std::string& FuzzFolder();
+
+} // namespace buscacid
