@@ -230,15 +230,14 @@ TEST(DatasusImport, SupplementAddsCodesInCodeOrder) {
     EXPECT_FALSE(std::filesystem::exists(Dir.Path("cid.dic")));
 }
 
-// The public tables, when this machine has them: every entry is found by its code, in small
-// letters too, by its category, and by all the words of its title, accents and case free.
+// The public tables, when this machine has them, built by the builder for this run of the tests:
+// every entry is found by its code, in small letters too, by its category, and by all the words of
+// its title, accents and case free.
 class FullClassification : public ::testing::Test {
   protected:
     void SetUp() override {
         REQUIRE_PUBLIC_TABLES();
-        BuildFromDatasus(BUSCACID_DATASUS_DIR, BuiltInSupplement(), Dir.Path("cid10n4a.dic"),
-                         StandardVariants());
-        ASSERT_EQ(OpenDataSet(DataSet, {Dir.Path("cid10n4a.dic")}), std::nullopt);
+        ASSERT_EQ(OpenDataSet(DataSet, {FullClassificationDic()}), std::nullopt);
         Records =
             ImportDatasusTables(BUSCACID_DATASUS_DIR, BuiltInSupplement(), StandardVariants());
         int32_t Offset = 0;
@@ -254,7 +253,6 @@ class FullClassification : public ::testing::Test {
         return std::binary_search(Found.begin(), Found.end(), Offset);
     }
 
-    TempDir Dir;
     TDataSet DataSet;
     std::vector<TIndexedRecord> Records;
     std::vector<int32_t> Offsets;
