@@ -7,6 +7,7 @@
 #include "indexer/IndexVariants.h"
 #include "indexer/WordExtraction.h"
 #include "support/Fixture.h"
+#include "support/Harness.h"
 #include "support/PublicTables.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +19,6 @@ using namespace buscacid;
 namespace {
 
 using Steps = std::vector<std::string>;
-
-// Writes down every step a search shows.
-class StepLog : public TSearchDisplay {
-  public:
-    void SearchStarted() override { Steps.push_back("started"); }
-    void QueryEmpty() override { Steps.push_back("empty"); }
-    void ResultCounted(int32_t Count) override {
-        Steps.push_back("count " + std::to_string(Count));
-    }
-    void EntryListed(const TResultEntry& Entry) override {
-        Steps.push_back((Entry.Partial ? "partial" : "") + ResultLine(Entry));
-        Offsets.push_back(Entry.Offset);
-    }
-    void ListingFinished() override { Steps.push_back("finished"); }
-
-    ::Steps Steps;
-    // The offsets of the entries listed, in order.
-    TPostingList Offsets;
-};
 
 // The code of each result line of Steps, in order.
 Steps CodesListed(const Steps& Listed) {
@@ -163,7 +145,7 @@ class DemoRangeTest : public ::testing::Test {
     void SetUp() override { ASSERT_EQ(OpenDataSet(DataSet, {BUSCACID_DEMO_DIC}), std::nullopt); }
 
     Steps Listed(const TCodeRange& Range) {
-        StepLog Log;
+        TStepLog Log;
         ListCodeRange(DataSet, Range, Result, Log);
         EXPECT_EQ(Log.Offsets, Result.ResultList);
         return Log.Steps;
@@ -184,7 +166,7 @@ TEST_F(DemoRangeTest, ListsTheRangeAsASearchListsWhatItFound) {
     EXPECT_EQ(Result.ResultCount, 9);
     ASSERT_EQ(Result.ResultList.size(), 9u);
     // The lines and offsets are the ones the search of a code gives for the same entry.
-    StepLog Search;
+    TStepLog Search;
     TSearchResult Found;
     RunSearch(DataSet, "J06.9", Found, Search);
     EXPECT_EQ(Listing[10], Search.Steps[2]);
@@ -192,7 +174,7 @@ TEST_F(DemoRangeTest, ListsTheRangeAsASearchListsWhatItFound) {
 }
 
 TEST_F(DemoRangeTest, EveryEntryAndNone) {
-    StepLog Every;
+    TStepLog Every;
     TSearchResult All;
     RunSearch(DataSet, "*", All, Every);
     EXPECT_EQ(Listed({"A00", "Z99"}), Every.Steps);
@@ -238,7 +220,7 @@ TEST_F(RangeOrSearchTest, ARangeIsListedOnlyWhenItsSearchFindsNothing) {
         {"febre", false, {"A01.0"}},
     };
     for (const Case& C : Cases) {
-        StepLog Log;
+        TStepLog Log;
         TSearchResult Result;
         EXPECT_EQ(RunSearchOrRange(DataSet, C.Typed, Result, Log), C.RangeListed) << C.Typed;
         EXPECT_EQ(CodesListed(Log.Steps), C.Codes) << C.Typed;
@@ -262,7 +244,7 @@ TEST_F(RangeOrSearchTest, ARangeAsksTheRankingDataOfTheRelevanceOrderAsASearchDo
     WriteFile(Dir.Path("cid.inv"), Inverted);
     TDataSet Unranked;
     ASSERT_EQ(OpenDataSet(Unranked, {Dir.Path("cid.dic")}), std::nullopt);
-    StepLog Log;
+    TStepLog Log;
     TSearchResult Result;
     EXPECT_EQ(ThrownMessage(
                   [&] { RunSearchOrRange(Unranked, "A01 - A02", Result, Log, TOrder::Relevance); }),
@@ -274,12 +256,12 @@ TEST_F(RangeOrSearchTest, ARangeAsksTheRankingDataOfTheRelevanceOrderAsASearchDo
 TEST_F(RangeOrSearchTest, AFailedReadShowsTheStepsOfAFailedSearch) {
     WriteFile(Dir.Path("cid.inv"), "");
     for (const char* Typed : {"A01 - A02", "xyzzy"}) {
-        StepLog Search;
+        TStepLog Search;
         TSearchResult Result;
         const std::string Message =
             ThrownMessage([&] { RunSearch(DataSet, Typed, Result, Search); });
         EXPECT_NE(Message, "(nothing thrown)");
-        StepLog Log;
+        TStepLog Log;
         EXPECT_EQ(ThrownMessage([&] { RunSearchOrRange(DataSet, Typed, Result, Log); }), Message)
             << Typed;
         EXPECT_EQ(Log.Steps, Search.Steps) << Typed;
@@ -312,7 +294,7 @@ TEST_F(FullClassificationRanges, ListsGroupsChaptersAndCategories) {
         {"A00-Z99", EntryCount(DataSet), "A00", "Z99.9"},
     };
     for (const Case& C : Cases) {
-        StepLog Log;
+        TStepLog Log;
         TSearchResult Result;
         EXPECT_TRUE(RunSearchOrRange(DataSet, C.Typed, Result, Log)) << C.Typed;
         const Steps Codes = CodesListed(Log.Steps);

@@ -4,31 +4,13 @@
 #include "indexer/WordExtraction.h"
 #include "search/QueryText.h"
 #include "support/Fixture.h"
+#include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
 using namespace buscacid;
 
 namespace {
-
-// Writes down every step a search shows.
-class StepLog : public TSearchDisplay {
-  public:
-    void SearchStarted() override { Steps.push_back("started"); }
-    void QueryEmpty() override { Steps.push_back("empty"); }
-    void ResultCounted(int32_t Count) override {
-        Steps.push_back("count " + std::to_string(Count));
-    }
-    void EntryListed(const TResultEntry& Entry) override {
-        Steps.push_back((Entry.Partial ? "partial" : "") + ResultLine(Entry));
-        Offsets.push_back(Entry.Offset);
-    }
-    void ListingFinished() override { Steps.push_back("finished"); }
-
-    std::vector<std::string> Steps;
-    // The offsets of the entries listed, in order.
-    TPostingList Offsets;
-};
 
 using Steps = std::vector<std::string>;
 
@@ -56,7 +38,7 @@ class SearchTest : public ::testing::Test {
 
     // The codes of the entries found for Typed, in list order.
     Steps Codes(std::string_view Typed) {
-        StepLog Log;
+        TStepLog Log;
         RunSearch(DataSet, Typed, Result, Log);
         Steps Found;
         for (const std::string& Step : Log.Steps)
@@ -132,7 +114,7 @@ TEST_F(SearchTest, StarAloneIsTheUnionOfEveryList) {
 }
 
 TEST_F(SearchTest, StepsOfASearchThatFinds) {
-    StepLog Log;
+    TStepLog Log;
     RunSearch(DataSet, "febre", Result, Log);
     EXPECT_EQ(Log.Steps, (Steps{"started", "count 3", " A01.0    Febre tif\xF3ide",
                                 " A01.1    Febre paratif\xF3ide A",
@@ -143,7 +125,7 @@ TEST_F(SearchTest, StepsOfASearchThatFinds) {
 }
 
 TEST_F(SearchTest, NothingFoundEndsAtTheCount) {
-    StepLog Log;
+    TStepLog Log;
     RunSearch(DataSet, "febre nada", Result, Log);
     EXPECT_EQ(Log.Steps, (Steps{"started", "count 0"}));
     EXPECT_EQ(Result.ResultCount, 0);
@@ -152,7 +134,7 @@ TEST_F(SearchTest, NothingFoundEndsAtTheCount) {
 TEST_F(SearchTest, EmptyQueryKeepsThePreviousResult) {
     Codes("febre");
     for (const char* Typed : {"", "   ", "\t\r\n"}) {
-        StepLog Log;
+        TStepLog Log;
         RunSearch(DataSet, Typed, Result, Log);
         EXPECT_EQ(Log.Steps, (Steps{"started", "empty"}));
         EXPECT_EQ(Result.ResultCount, 3);
@@ -164,7 +146,7 @@ TEST_F(SearchTest, FailedListReadEndsTheSearchBeforeTheCount) {
     // Cut short in place, its build's trailer kept.
     const std::string Inverted = ReadFile(Dir.Path("cid.inv"));
     WriteFile(Dir.Path("cid.inv"), Int32Bytes(5) + Inverted.substr(Inverted.size() - 28));
-    StepLog Log;
+    TStepLog Log;
     EXPECT_EQ(ThrownMessage([&] { RunSearch(DataSet, "febre", Result, Log); }),
               "Read beyond end of file");
     EXPECT_EQ(Log.Steps, Steps{"started"});
@@ -174,7 +156,7 @@ TEST_F(SearchTest, FailedRecordReadKeepsTheCount) {
     TDataSet Stopped;
     Stopped.Dictionary = DataSet.Dictionary;
     Stopped.InvFile = std::move(DataSet.InvFile);
-    StepLog Log;
+    TStepLog Log;
     EXPECT_EQ(ThrownMessage([&] { RunSearch(Stopped, "febre", Result, Log); }), "I/O error 103");
     EXPECT_EQ(Log.Steps, (Steps{"started", "count 3"}));
 }
@@ -208,7 +190,7 @@ TEST_F(SearchTest, QueryOfTooManyDistinctWordsIsRefused) {
     EXPECT_EQ(Codes(AtTheLimit), Steps{});
     EXPECT_EQ(Result.ResultCount, 0);
     Codes("febre");
-    StepLog Log;
+    TStepLog Log;
     EXPECT_EQ(ThrownMessage([&] { RunSearch(DataSet, AtTheLimit + " dor", Result, Log); }),
               "A pesquisa tem 65 palavras diferentes: o m\xE1ximo \xE9 64");
     EXPECT_EQ(Log.Steps, Steps{});
@@ -219,7 +201,7 @@ TEST_F(SearchTest, QueryOfTooManyDistinctWordsIsRefused) {
 TEST(SearchWithoutDataSet, FindsNothing) {
     const TDataSet Empty;
     TSearchResult Result;
-    StepLog Log;
+    TStepLog Log;
     RunSearch(Empty, "febre tif*", Result, Log);
     EXPECT_EQ(Log.Steps, (Steps{"started", "count 0"}));
 }

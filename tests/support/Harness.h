@@ -4,12 +4,14 @@
 // shows nothing, and a data set opened once for the whole process.
 
 #include "dataset/DataSetOpening.h"
+#include "search/ResultLine.h"
 #include "search/Search.h"
 
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace buscacid {
 
@@ -21,6 +23,25 @@ class TSilentDisplay : public TSearchDisplay {
     void ResultCounted(int32_t) override {}
     void EntryListed(const TResultEntry&) override {}
     void ListingFinished() override {}
+};
+
+// A display that writes down every step a search shows, and the offsets of the entries listed.
+class TStepLog : public TSearchDisplay {
+  public:
+    void SearchStarted() override { Steps.push_back("started"); }
+    void QueryEmpty() override { Steps.push_back("empty"); }
+    void ResultCounted(int32_t Count) override {
+        Steps.push_back("count " + std::to_string(Count));
+    }
+    void EntryListed(const TResultEntry& Entry) override {
+        Steps.push_back((Entry.Partial ? "partial" : "") + ResultLine(Entry));
+        Offsets.push_back(Entry.Offset);
+    }
+    void ListingFinished() override { Steps.push_back("finished"); }
+
+    std::vector<std::string> Steps;
+    // The offsets of the entries listed, in order.
+    TPostingList Offsets;
 };
 
 // The data set of DicPath, opened at the first call and kept until the process ends; a data set
