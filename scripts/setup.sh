@@ -16,6 +16,9 @@ packages=(
   # The benchmarks, and the engines they are measured against.
   libbenchmark-dev libsqlite3-dev libxapian-dev sqlite3
   qt6-base-dev
+  # The server: Debian's HTTP and JSON libraries; its page is tested in a headless browser, and its
+  # load measured with a standard load generator.
+  libcpp-httplib-dev nlohmann-json3-dev chromium chromium-driver wrk
   # "Arial" is served by Liberation Sans; DejaVu Sans draws the brace pieces that join across rows.
   fonts-liberation fonts-dejavu-core
   # The window read through the accessibility bus: an X server, a private session bus, the AT-SPI

@@ -84,6 +84,17 @@ int ListenOn(const std::string& Address, int Port) {
     return Fd;
 }
 
+int BoundPort(int ListeningSocket) {
+    sockaddr_storage Bound{};
+    socklen_t Size = sizeof Bound;
+    if (getsockname(ListeningSocket, reinterpret_cast<sockaddr*>(&Bound), &Size) != 0)
+        RaiseSystem("getsockname");
+    std::string Address;
+    int Port = 0;
+    AddressOf(Bound, Address, Port);
+    return Port;
+}
+
 TConnectionHub::TConnectionHub(int ListeningSocket, size_t Workers, TServe Serve)
     : Listening_(ListeningSocket), Workers_(Workers), Serve_(std::move(Serve)) {}
 

@@ -16,6 +16,9 @@ namespace buscacid {
 // them and the system's reason when it cannot.
 int ListenOn(const std::string& Address, int Port);
 
+// The port a listening socket is bound to.
+int BoundPort(int ListeningSocket);
+
 // Accepts the connections of a listening socket and hands each whole request head to a worker.
 // One thread (Run) accepts, gathers the bytes of connections waiting for a request, and closes
 // those that stay idle or send a head too slowly or too long; a fixed set of workers serves the

@@ -9,14 +9,14 @@ const char* const kServidorUsage =
     "uso: buscacid-servidor [--dic ARQUIVO.dic] [--endereco ENDERECO] [--porta N] [--origem URL]\n"
     "  --dic       o dicionário do conjunto de dados (cid10n4a.dic da pasta atual sem ele)\n"
     "  --endereco  o endereço em que atende (127.0.0.1: só esta máquina; 0.0.0.0: toda a rede)\n"
-    "  --porta     a porta TCP (8080)\n"
+    "  --porta     a porta TCP (8080; 0: uma livre, que a primeira linha diz)\n"
     "  --origem    a origem web (https://prontuario.exemplo) cujas páginas podem chamar a API\n";
 
 namespace {
 bool ParsePort(const std::string& Text, int& Port) {
     const char* End = Text.data() + Text.size();
     const auto [Stop, Error] = std::from_chars(Text.data(), End, Port);
-    return Error == std::errc() && Stop == End && Port >= 1 && Port <= 65535;
+    return Error == std::errc() && Stop == End && Port >= 0 && Port <= 65535;
 }
 
 // An origin as a browser sends it: scheme, host and optional port, no path.
@@ -60,7 +60,7 @@ bool ParseServerOptions(const std::vector<std::string>& Arguments, TServerOption
             Options.Address = Value;
         } else if (Name == "--porta") {
             if (!ParsePort(Value, Options.Port)) {
-                Problem = "--porta pede um número de 1 a 65535: " + Value;
+                Problem = "--porta pede um número de 0 a 65535: " + Value;
                 return false;
             }
         } else {

@@ -11,6 +11,7 @@ struct TServerOptions {
     std::vector<std::string> DataSetArguments;
     // Only this machine by default: serving a network is a decision its administrator makes.
     std::string Address = "127.0.0.1";
+    // 0: one the system chooses, which the server says when it starts.
     int Port = 8080;
     // The one web origin ("https://prontuario.clinica.local") whose pages may call the API from a
     // browser; none: only the server's own page may.

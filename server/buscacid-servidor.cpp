@@ -25,10 +25,10 @@ size_t WorkerCount() {
 
 // Says where the server answers, and whether other machines can reach it, before the first
 // request: the administrator reads it in the terminal or the service's log.
-void SayWhere(const TServerOptions& Options) {
+void SayWhere(const TServerOptions& Options, int Port) {
     const bool V6 = Options.Address.find(':') != std::string::npos;
     const std::string Host = V6 ? "[" + Options.Address + "]" : Options.Address;
-    std::cerr << "buscacid-servidor: atendendo em http://" << Host << ":" << Options.Port << "/\n";
+    std::cerr << "buscacid-servidor: atendendo em http://" << Host << ":" << Port << "/\n";
     if (!IsLoopbackAddress(Options.Address))
         std::cerr << "buscacid-servidor: aberto à rede: qualquer máquina que alcance " << Host
                   << " pode pesquisar\n";
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         const int Listening = ListenOn(Options.Address, Options.Port);
         CheckDataSet(Options);
         TApiServer Server(Options);
-        SayWhere(Options);
+        SayWhere(Options, BoundPort(Listening));
         TConnectionHub Hub(Listening, WorkerCount(),
                            [&Server](TConnection& Connection) { return Server.Serve(Connection); });
         Hub.Run();
