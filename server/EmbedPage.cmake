@@ -1,10 +1,11 @@
-# Writes OUTPUT, a C++ source that holds the page's files (FILES: a list of path=file, the type
-# taken from the file's extension) as kPageFiles, so that the program serves them without reading the file system.
+# Writes OUTPUT, a C++ source that holds the page's files (FILES: path=file pairs separated by "|",
+# the type taken from the file's extension) as kPageFiles, so that the program serves them without reading the file system.
 set(body "// Made by EmbedPage.cmake from server/page/: edit those files.\n")
 string(APPEND body "#include \"server/PageFiles.h\"\n\nnamespace buscacid {\n\n")
 string(APPEND body "const TPageFile kPageFiles[] = {\n")
 set(count 0)
-foreach(entry IN LISTS FILES)
+string(REPLACE "|" ";" files "${FILES}")
+foreach(entry IN LISTS files)
   string(REPLACE "=" ";" parts "${entry}")
   list(GET parts 0 url)
   list(GET parts 1 file)

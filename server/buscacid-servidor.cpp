@@ -28,13 +28,15 @@ size_t WorkerCount() {
 void SayWhere(const TServerOptions& Options, int Port) {
     const bool V6 = Options.Address.find(':') != std::string::npos;
     const std::string Host = V6 ? "[" + Options.Address + "]" : Options.Address;
-    std::cerr << "buscacid-servidor: atendendo em http://" << Host << ":" << Port << "/\n";
     if (!IsLoopbackAddress(Options.Address))
         std::cerr << "buscacid-servidor: aberto à rede: qualquer máquina que alcance " << Host
                   << " pode pesquisar\n";
     if (!Options.AllowedOrigin.empty())
         std::cerr << "buscacid-servidor: páginas de " << Options.AllowedOrigin
                   << " podem chamar a API\n";
+    // The last line: a program that starts the server waits for it.
+    std::cerr << "buscacid-servidor: atendendo em http://" << Host << ":" << Port << "/"
+              << std::endl;
 }
 
 // Opens the data set once before serving, so that a missing or damaged one is said at start; the

@@ -32,13 +32,15 @@ TServerProcess::TServerProcess(const std::vector<std::string>& Arguments) {
     close(Pipe[1]);
     // The server says where it answers on one line, after what it found wrong at start.
     FILE* Err = fdopen(Pipe[0], "r");
-    const std::regex Where(R"(atendendo em http://[^ ]*:([0-9]+)/)");
+    const std::regex Where(R"(atendendo em (http://[^ ]*):([0-9]+)/)");
     char Line[4096];
     while (Port_ == 0 && fgets(Line, sizeof Line, Err) != nullptr) {
         StartLog_ += Line;
         std::cmatch Found;
-        if (std::regex_search(Line, Found, Where))
-            Port_ = std::stoi(Found[1].str());
+        if (std::regex_search(Line, Found, Where)) {
+            Host_ = Found[1].str();
+            Port_ = std::stoi(Found[2].str());
+        }
     }
     // The rest of its standard error goes nowhere: nobody reads the pipe any more.
     fclose(Err);
@@ -55,7 +57,7 @@ TServerProcess::~TServerProcess() {
 }
 
 std::string TServerProcess::Origin() const {
-    return "http://127.0.0.1:" + std::to_string(Port_);
+    return Host_ + ":" + std::to_string(Port_);
 }
 
 httplib::Client TServerProcess::Client() const {

@@ -19,7 +19,7 @@ class TServerProcess {
     TServerProcess& operator=(const TServerProcess&) = delete;
 
     int Port() const { return Port_; }
-    // "http://127.0.0.1:PORT".
+    // "http://ADDRESS:PORT", where the server said it answers.
     std::string Origin() const;
     // A client of the server with short time limits, so that a hung server fails the test.
     httplib::Client Client() const;
@@ -28,6 +28,7 @@ class TServerProcess {
 
   private:
     pid_t Pid_ = -1;
+    std::string Host_;
     int Port_ = 0;
     std::string StartLog_;
 };
