@@ -2,6 +2,7 @@
 
 #include "support/Fixture.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
