@@ -53,9 +53,15 @@ std::string_view TRecordFile::BytesUntil(int64_t Offset, size_t Count, char Stop
     };
     std::optional<std::string_view> Bytes = InWindow();
     if (!Bytes) {
+        // A listing that reads on from the window reads a whole one; one that leaps far ahead
+        // (entries scattered over the file) reads a page, which holds the record asked for: the
+        // rest of a whole window would be copied and not read.
+        const bool ReadsOn = Offset - (WindowStart_ + static_cast<int64_t>(WindowSize_)) <
+                             static_cast<int64_t>(kWindowSize);
+        const size_t ReadSize = ReadsOn || Count > kLeapReadSize ? kWindowSize : kLeapReadSize;
         WindowStart_ = Offset;
-        WindowSize_ = File_.ReadUpTo(Offset, Window_.get(), kWindowSize);
-        WindowAtEnd_ = WindowSize_ < kWindowSize;
+        WindowSize_ = File_.ReadUpTo(Offset, Window_.get(), ReadSize);
+        WindowAtEnd_ = WindowSize_ < ReadSize;
         Bytes = InWindow();
     }
     if (!Bytes)

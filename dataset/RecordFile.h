@@ -23,6 +23,9 @@ class TRecordFile {
   public:
     // The bytes read at once: more than any record's read.
     static constexpr size_t kWindowSize = 16 * 1024;
+    // The bytes read at once for a record far beyond the window: a page, more than a record's read
+    // (kRecordReadSize) and the byte before it.
+    static constexpr size_t kLeapReadSize = 4 * 1024;
 
     // Opens Path for reading; raises what TBlockFile::Open raises, and "Read beyond end of file"
     // for a trailer that does not follow a line end (CR LF).

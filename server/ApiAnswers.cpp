@@ -42,36 +42,53 @@ class TCollectedListing : public TSearchDisplay {
     size_t Most_;
 };
 
-nlohmann::json EntryItem(const TResultEntry& Entry) {
-    nlohmann::json Item = {{"codigo", Cp1252ToUtf8(ListedCode(Entry))},
-                           {"titulo", Cp1252ToUtf8(ListedTitle(Entry))}};
+// Appends Text (Windows-1252) to Out as a JSON string, escaped by the JSON library.
+void AppendJsonString(std::string& Out, std::string_view Text) {
+    Out += nlohmann::json(Cp1252ToUtf8(Text)).dump();
+}
+
+void AppendEntryItem(std::string& Out, const TResultEntry& Entry) {
+    Out += "{\"codigo\":";
+    AppendJsonString(Out, ListedCode(Entry));
+    Out += ",\"titulo\":";
+    AppendJsonString(Out, ListedTitle(Entry));
     if (Entry.Partial)
-        Item["parcial"] = true;
-    return Item;
+        Out += ",\"parcial\":true";
+    Out += '}';
 }
 } // namespace
 
-nlohmann::json SearchAnswer(const TDataSet& DataSet, const std::string& Typed, TOrder Order,
-                            size_t Most) {
+std::string SearchAnswer(const TDataSet& DataSet, const std::string& Typed, TOrder Order,
+                         size_t Most) {
     if (Order == TOrder::Relevance && !HoldsRankingData(DataSet))
         throw DataSetError(NoRankingDataMessage(DataSet));
     TSearchResult Result;
     TCollectedListing Listing(Most);
     const bool RangeListed = RunSearchOrRange(DataSet, Typed, Result, Listing, Order);
-    nlohmann::json Offers = nlohmann::json::array();
+    std::vector<TOffer> Offers;
     if (Result.ResultCount == 0 && !RangeListed && !NormaliseQuery(Typed).empty()) {
         // The data set of a worker is opened with its whole dictionary: the offers read every word.
-        for (const TOffer& Offer : FindOffers(DataSet, Typed))
-            Offers.push_back({{"pesquisa", Cp1252ToUtf8(Offer.Query)}, {"qtd", Offer.Count}});
+        Offers = FindOffers(DataSet, Typed);
         if (Order == TOrder::Relevance)
             ListPartialMatches(DataSet, Typed, Result, Listing);
     }
-    nlohmann::json Entries = nlohmann::json::array();
-    for (const TResultEntry& Entry : Listing.Entries)
-        Entries.push_back(EntryItem(Entry));
-    return {{"qtd", Result.ResultCount},
-            {"entradas", std::move(Entries)},
-            {"ofertas", std::move(Offers)}};
+    // Written as text rather than built as a document first: the list of a common word holds a
+    // hundred entries, and this is the answer a search box asks for at every search.
+    std::string Out = "{\"qtd\":" + std::to_string(Result.ResultCount) + ",\"entradas\":[";
+    Out.reserve(64 + 80 * Listing.Entries.size());
+    for (size_t K = 0; K < Listing.Entries.size(); ++K) {
+        if (K > 0)
+            Out += ',';
+        AppendEntryItem(Out, Listing.Entries[K]);
+    }
+    Out += "],\"ofertas\":[";
+    for (size_t K = 0; K < Offers.size(); ++K) {
+        Out += K > 0 ? ",{\"pesquisa\":" : "{\"pesquisa\":";
+        AppendJsonString(Out, Offers[K].Query);
+        Out += ",\"qtd\":" + std::to_string(Offers[K].Count) + "}";
+    }
+    Out += "]}";
+    return Out;
 }
 
 std::optional<nlohmann::json> EntryAnswer(const TDataSet& DataSet, const std::string& Code) {

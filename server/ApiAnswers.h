@@ -18,8 +18,9 @@ namespace buscacid {
 // what buscacid-consulta lists for Typed in Order, the first Most entries of it, and the offers it
 // prints after a search that found nothing (then, in relevance order, the entries that hold part
 // of the query, each marked "parcial").
-nlohmann::json SearchAnswer(const TDataSet& DataSet, const std::string& Typed, TOrder Order,
-                            size_t Most);
+// The answer is JSON text.
+std::string SearchAnswer(const TDataSet& DataSet, const std::string& Typed, TOrder Order,
+                         size_t Most);
 
 // {"codigo", "titulo", "texto", "html"} of the first entry whose code is Code (ASCII letters in
 // either case): "texto" as buscacid-consulta --show prints it, "html" the same with the title and

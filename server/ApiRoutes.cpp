@@ -137,7 +137,7 @@ void AddApiRoutes(httplib::Server& Server, const std::vector<std::string>& DataS
         if (Parameters.Refused())
             return ReplyError(Response, Parameters.Status, Parameters.Why);
         AnswerFromDataSet(Response, DataSetArguments, [&](const TDataSet& DataSet) {
-            ReplyJson(Response, 200, SearchAnswer(DataSet, *Typed, Order, Most));
+            ReplyJsonText(Response, 200, SearchAnswer(DataSet, *Typed, Order, Most));
         });
     });
     Server.Get("/api/entrada", [DataSetArguments](const httplib::Request& Request,

@@ -78,7 +78,8 @@ bool TApiServer::Serve(TConnection& Connection) {
     while (Connection.HoldsWholeHead()) {
         Stream.StartRequest();
         bool Closed = false;
-        if (!process_request(Stream, false, Closed, nullptr) || Closed)
+        const bool Answered = process_request(Stream, false, Closed, nullptr);
+        if (!Stream.Flush() || !Answered || Closed)
             return false;
     }
     return true;

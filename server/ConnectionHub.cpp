@@ -7,6 +7,7 @@
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdexcept>
 #include <sys/epoll.h>
 #include <sys/socket.h>
@@ -147,6 +148,9 @@ void TConnectionHub::AcceptAll() {
             // EAGAIN: all taken. Out of descriptors: the idle sweep frees some, and the listening
             // socket stays ready until then.
             return;
+        // Every answer is sent whole at once: waiting to fill a packet only delays it.
+        const int Yes = 1;
+        setsockopt(Fd, IPPROTO_TCP, TCP_NODELAY, &Yes, sizeof Yes);
         auto Connection = std::make_shared<TConnection>();
         Connection->Fd = Fd;
         AddressOf(Peer, Connection->PeerAddress, Connection->PeerPort);
@@ -174,20 +178,15 @@ void TConnectionHub::AcceptAll() {
 }
 
 void TConnectionHub::Gather(const std::shared_ptr<TConnection>& Connection) {
-    char Buffer[4096];
-    bool Closed = false;
-    for (;;) {
-        const ssize_t Received = recv(Connection->Fd, Buffer, sizeof Buffer, 0);
-        if (Received > 0) {
-            if (Connection->Unread().empty())
-                Connection->Since = TServerClock::now();
-            Connection->Pending.append(Buffer, static_cast<size_t>(Received));
-            if (Connection->Unread().size() > kMostRequestHeadBytes)
-                break;
-            continue;
-        }
-        Closed = Received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-        break;
+    // One read per readiness: bytes left in the socket make it ready again once it is re-armed.
+    char Buffer[8192];
+    const ssize_t Received = recv(Connection->Fd, Buffer, sizeof Buffer, 0);
+    bool Closed = Received == 0 ||
+                  (Received < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    if (Received > 0) {
+        if (Connection->Unread().empty())
+            Connection->Since = TServerClock::now();
+        Connection->Pending.append(Buffer, static_cast<size_t>(Received));
     }
     std::lock_guard Lock(Mutex_);
     if (Connection->HoldsWholeHead()) {

@@ -10,6 +10,10 @@
 
 namespace buscacid {
 
+namespace {
+constexpr size_t kSendChunk = 64 * 1024;
+} // namespace
+
 void TConnectionStream::StartRequest() {
     ReadDeadline_ = TServerClock::now() + kTransferTime;
     Writing_ = false;
@@ -69,18 +73,34 @@ ssize_t TConnectionStream::read(char* Buffer, size_t Size) {
 }
 
 ssize_t TConnectionStream::write(const char* Bytes, size_t Size) {
+    Unsent_.append(Bytes, Size);
+    // A long answer goes out as it is written, so that what waits stays small.
+    if (Unsent_.size() >= kSendChunk && !Flush())
+        return -1;
+    return static_cast<ssize_t>(Size);
+}
+
+bool TConnectionStream::Flush() {
+    const bool Sent = Send(Unsent_.data(), Unsent_.size());
+    Unsent_.clear();
+    return Sent;
+}
+
+bool TConnectionStream::Send(const char* Bytes, size_t Size) {
     size_t Sent = 0;
     while (Sent < Size) {
-        if (!is_writable())
-            return -1;
+        // The socket takes an answer at once unless the client has stopped reading: only then
+        // is there a wait, bounded by the answer's time.
         const ssize_t Now = send(Connection_.Fd, Bytes + Sent, Size - Sent, MSG_NOSIGNAL);
-        if (Now < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        if (Now > 0) {
+            Sent += static_cast<size_t>(Now);
             continue;
-        if (Now <= 0)
-            return -1;
-        Sent += static_cast<size_t>(Now);
+        }
+        const bool Full = Now < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+        if (!Full || !is_writable())
+            return false;
     }
-    return static_cast<ssize_t>(Size);
+    return true;
 }
 
 void TConnectionStream::get_remote_ip_and_port(std::string& Address, int& Port) const {

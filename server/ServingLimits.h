@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <thread>
 
 namespace buscacid {
 
@@ -26,5 +28,12 @@ inline constexpr std::chrono::seconds kTransferTime{10};
 inline constexpr size_t kMostRequestsPerConnection = 1000;
 // A parameter's value: a query is a few words.
 inline constexpr size_t kMostParameterBytes = 1000;
+
+// The workers that serve requests. They are busy only while they search and write (a connection
+// reaches one with its whole request head), so a few per processor keep the processors busy while
+// one waits on a slow client's writes.
+inline size_t WorkerCount() {
+    return std::max(4u, 2 * std::thread::hardware_concurrency());
+}
 
 } // namespace buscacid

@@ -4,25 +4,18 @@
 #include "server/ApiServer.h"
 #include "server/ConnectionHub.h"
 #include "server/ServerOptions.h"
+#include "server/ServingLimits.h"
 #include "server/WorkerDataSet.h"
 #include "tools/StandardDescriptors.h"
 
-#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace buscacid;
 
 namespace {
-// Workers serve requests whose head has arrived, so they are busy only while they search: a few
-// per processor keep the processors busy while one waits on a slow client's writes.
-size_t WorkerCount() {
-    return std::max(4u, 2 * std::thread::hardware_concurrency());
-}
-
 // Says where the server answers, and whether other machines can reach it, before the first
 // request: the administrator reads it in the terminal or the service's log.
 void SayWhere(const TServerOptions& Options, int Port) {
