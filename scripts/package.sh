@@ -37,7 +37,7 @@ else
 fi
 
 desktop-file-validate "$root/usr/share/applications/buscacid.desktop"
-for page in buscacid buscacid-consulta buscacid-indexar; do
+for page in buscacid buscacid-consulta buscacid-indexar buscacid-servidor; do
   rendered=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1" 2>&1)
   grep -q "SINOPSE" <<<"$rendered" || { echo "man -l $page.1 did not render:"; echo "$rendered"; exit 1; }
 done
@@ -45,5 +45,18 @@ found=$("$root/usr/bin/buscacid-consulta" --dic "$root/usr/share/buscacid/demo/c
 grep -q '^Febres tif' <<<"$found" || { echo "installed buscacid-consulta answered:"; echo "$found"; exit 1; }
 grep -q "^Exec=/usr/share/buscacid/abrir-buscacid$" "$root/usr/share/applications/buscacid.desktop" ||
   { echo "the desktop entry does not start the installed launcher"; exit 1; }
+unit="$root/usr/lib/systemd/system/buscacid-servidor.service"
+grep -q "^ExecStart=/usr/bin/buscacid-servidor " "$unit" || { echo "no service unit for the server"; exit 1; }
+# The installed server answers on the installed demo.
+log=$(mktemp)
+"$root/usr/bin/buscacid-servidor" --dic "$root/usr/share/buscacid/demo/cid10n4a.dic" --porta 0 2>"$log" &
+server=$!
+for _ in $(seq 100); do grep -q 'atendendo em' "$log" && break; sleep 0.05; done
+port=$(sed -n 's/.*atendendo em http:\/\/[^:]*:\([0-9]*\)\/.*/\1/p' "$log")
+answer=$(python3 -c 'import sys, urllib.request; print(urllib.request.urlopen(sys.argv[1]).read().decode())' \
+  "http://127.0.0.1:$port/api/pesquisa?q=tifoide")
+kill "$server"
+rm -f "$log"
+grep -q '"titulo":"Febres tif' <<<"$answer" || { echo "installed buscacid-servidor answered:"; echo "$answer"; exit 1; }
 [ -z "$root" ] && man -w buscacid >/dev/null
-echo "package checks passed: consulta on the installed demo, desktop entry, manual pages"
+echo "package checks passed: consulta and servidor on the installed demo, desktop entry, service unit, manual pages"

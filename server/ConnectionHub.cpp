@@ -215,8 +215,11 @@ void TConnectionHub::CloseIdle() {
     std::lock_guard Lock(Mutex_);
     std::vector<std::shared_ptr<TConnection>> Late;
     for (const auto& [Fd, Connection] : Connections_) {
+        // A busy connection's bytes belong to its worker, which the answer's time bounds.
+        if (Connection->Busy)
+            continue;
         const auto Allowed = Connection->Unread().empty() ? kIdleTime : kRequestHeadTime;
-        if (!Connection->Busy && Now - Connection->Since > Allowed)
+        if (Now - Connection->Since > Allowed)
             Late.push_back(Connection);
     }
     for (const auto& Connection : Late)

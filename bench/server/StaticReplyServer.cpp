@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
     }
     TApiServer Server(TServerOptions{});
     Server.Get("/piso", AnswerFixed);
-    TConnectionHub Hub(ListenOn("127.0.0.1", Port),
-                       WorkerCount(),
+    TConnectionHub Hub(ListenOn("127.0.0.1", Port), WorkerCount(),
                        [&Server](TConnection& Connection) { return Server.Serve(Connection); });
     Hub.Run();
 }
