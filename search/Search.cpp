@@ -129,8 +129,11 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
         if (Result.ResultCount == 0)
             return;
         DataSet.TxtFile.Refresh();
-        for (const int32_t Offset : Result.ResultList)
+        for (const int32_t Offset : Result.ResultList) {
+            if (!Display.WantsMoreEntries())
+                break;
             Display.EntryListed(ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset)));
+        }
         Display.ListingFinished();
         return;
     }

@@ -29,6 +29,10 @@ class TSearchDisplay {
     virtual void EntryListed(const TResultEntry& Entry) = 0;
     // Every entry is listed.
     virtual void ListingFinished() = 0;
+    // Whether a listing in code order goes on to the next entry: a display that keeps only the
+    // first entries ends the listing's reads there, and the listing then ends with
+    // ListingFinished as when every entry is listed.
+    virtual bool WantsMoreEntries() const { return true; }
 };
 
 // What a search leaves for the next one. An empty query leaves the previous result.

@@ -35,6 +35,7 @@ class TCollectedListing : public TSearchDisplay {
             Entries.push_back(Entry);
     }
     void ListingFinished() override {}
+    bool WantsMoreEntries() const override { return Entries.size() < Most_; }
 
     std::vector<TResultEntry> Entries;
 
