@@ -72,10 +72,11 @@ echo "| second | server's resident memory (KiB) |"
 echo "|---|---|"
 echo "| 0 | $(rss) |"
 wrk -t2 -c100 -d60s -s bench/server/varied-queries.lua "http://127.0.0.1:$server" >"$work/mix.txt" &
+load=$!
 for second in 10 20 30 40 50 60; do
   sleep 10
   echo "| $second | $(rss) |"
 done
-wait %4 2>/dev/null || wait
+wait "$load"
 echo
 echo "varied queries: $(awk '/Requests\/sec/ {printf "%.0f requests/s", $2}' "$work/mix.txt")"
