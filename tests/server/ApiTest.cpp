@@ -95,7 +95,7 @@ TEST(ServerApi, SearchAnswersWhatTheTerminalToolAnswers) {
     REQUIRE_PUBLIC_TABLES();
     TServerProcess Server({"--dic", FullClassificationDic()});
     // Words, prefixes, accents, codes, a range, lay terms, misspellings that get offers, a query
-    // whose relevance order lists partial matches, and one the normal form leaves empty.
+    // whose relevance order lists partial matches, and punctuation alone.
     for (const std::string Query :
          {"febre", "Febre Tifóide", "pneumo*", "a01.0", "J00-J06", "pressao alta", "dengu",
           "tuberculose pulmonar cavitaria", "diabetes insulino dependente com coma", "...", "m54,5",
