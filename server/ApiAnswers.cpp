@@ -43,9 +43,28 @@ class TCollectedListing : public TSearchDisplay {
     size_t Most_;
 };
 
-// Appends Text (Windows-1252) to Out as a JSON string, escaped by the JSON library.
+// Appends Text (Windows-1252) to Out as a JSON string in UTF-8: the conversion and the escapes in
+// one pass, since every entry listed adds two strings to the answer a search box asks for at every
+// search (the JSON library's document and serializer took a quarter of the server's time).
 void AppendJsonString(std::string& Out, std::string_view Text) {
-    Out += nlohmann::json(Cp1252ToUtf8(Text)).dump();
+    static constexpr char kHex[] = "0123456789abcdef";
+    Out += '"';
+    for (const char Byte : Text) {
+        const auto Code = static_cast<unsigned char>(Byte);
+        if (Code >= 0x80) {
+            AppendUtf8(Out, Cp1252ToUnicode(Code));
+        } else if (Byte == '"' || Byte == '\\') {
+            Out += '\\';
+            Out += Byte;
+        } else if (Code < 0x20) {
+            Out += "\\u00";
+            Out += kHex[Code >> 4];
+            Out += kHex[Code & 0xF];
+        } else {
+            Out += Byte;
+        }
+    }
+    Out += '"';
 }
 
 void AppendEntryItem(std::string& Out, const TResultEntry& Entry) {

@@ -1,8 +1,10 @@
 #include "server/ServerProcess.h"
 
 #include "dataset/Windows1252.h"
+#include "display/TerminalText.h"
 #include "search/ResultLine.h"
 #include "support/Fixture.h"
+#include "support/HostileDataSets.h"
 #include "support/PublicTables.h"
 
 #include <arpa/inet.h>
@@ -136,7 +138,7 @@ TEST(ServerApi, EntryIsShownAsTheTerminalToolShowsIt) {
     EXPECT_NE(Braces.find("<span class=\"chave\">⎭</span>"), std::string::npos) << Braces;
 }
 
-TEST(ServerApi, EntryTextIsEscapedInItsHtml) {
+TEST(ServerApi, RecordTextIsEscapedInTheAnswers) {
     TempDir Dir;
     WriteFile(Dir.Path("s.fonte"), "X01 <script>alert(1)</script> & \"aspas\" 'simples'\n");
     ASSERT_EQ(RunProgram({BUSCACID_INDEXAR, Dir.Path("s.fonte"), "-o", Dir.Path("cid10n4a.dic")})
@@ -148,6 +150,8 @@ TEST(ServerApi, EntryTextIsEscapedInItsHtml) {
     EXPECT_EQ(Entry["html"], "<div class=\"linha\"><b>&lt;script&gt;alert(1)&lt;/script&gt; "
                              "&amp; &quot;aspas&quot; &#39;simples&#39;</b></div><div "
                              "class=\"linha\"><br></div>");
+    EXPECT_EQ(JsonOf(Get(Server, "/api/pesquisa?q=aspas"))["entradas"][0]["titulo"],
+              Entry["titulo"]);
 }
 
 TEST(ServerApi, WordsBeginningWithAPrefix) {
@@ -419,4 +423,31 @@ TEST(ServerApi, DataSetRebuiltUnderLoadGivesNoWrongAnswer) {
     EXPECT_EQ(Wrong, std::vector<std::string>{});
     EXPECT_GT(Answers, 0);
     EXPECT_EQ(Get(Server, Query)->body, BuildB);
+}
+
+TEST(ServerApi, HostileDataSetsAreAnsweredAsTheTerminalToolAnswers) {
+    for (const THostileDataSet& Case : HostileDataSets()) {
+        SCOPED_TRACE(Case.Name);
+        TempDir Dir;
+        WriteHostileDataSet(Case, Dir);
+        TServerProcess Server({"--dic", Dir.Path("cid.dic")});
+        const httplib::Result Answer =
+            Get(Server, "/api/pesquisa?q=" + Encoded(Cp1252ToUtf8(Case.Query)));
+        ASSERT_TRUE(Answer);
+        const json Body = JsonOf(Answer);
+        if (Case.ConsultaStatus == 2) {
+            EXPECT_EQ(Answer->status, 503);
+            EXPECT_NE(WithPaths(Case.ConsultaErr, Dir).find(Body.value("erro", "(none)")),
+                      std::string::npos)
+                << Body.dump();
+            continue;
+        }
+        ASSERT_EQ(Answer->status, 200) << Body.dump();
+        // The terminal's lines, control characters made visible, from the answer's entries.
+        std::string Out = "Qtd: " + std::to_string(Body["qtd"].get<int>()) + "\n";
+        for (const std::string& Line : ConsultaFormOf(Body).Out)
+            if (Line.rfind("Qtd: ", 0) != 0)
+                Out += TerminalLine(Line) + "\n";
+        EXPECT_EQ(Out, WithPaths(Case.ConsultaOut, Dir));
+    }
 }
