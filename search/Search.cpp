@@ -129,9 +129,9 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
         if (Result.ResultCount == 0)
             return;
         DataSet.TxtFile.Refresh();
-        for (const int32_t Offset : Result.ResultList) {
-            if (!Display.WantsMoreEntries())
-                break;
+        const size_t Listed = std::min(Display.MostEntries(), Result.ResultList.size());
+        for (size_t K = 0; K < Listed; ++K) {
+            const int32_t Offset = Result.ResultList[K];
             Display.EntryListed(ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset)));
         }
         Display.ListingFinished();
@@ -141,19 +141,23 @@ void RunSearch(const TDataSet& DataSet, std::string_view Typed, TSearchResult& R
     Display.ResultCounted(Result.ResultCount);
     if (Result.ResultCount == 0)
         return;
-    // The records are read in the text file's order, through the window that a listing moves
-    // forward, and listed in the relevance order.
+    // The records of the entries listed are read in the text file's order, through the window
+    // that a listing moves forward, and listed in the relevance order.
+    const size_t Listed = std::min(Display.MostEntries(), Ranks.size());
+    std::vector<size_t> InFileOrder(Ranks.begin(), Ranks.begin() + static_cast<ptrdiff_t>(Listed));
+    std::sort(InFileOrder.begin(), InFileOrder.end());
     DataSet.TxtFile.Refresh();
-    std::vector<TResultEntry> Entries;
-    Entries.reserve(Result.ResultList.size());
-    for (const int32_t Offset : Result.ResultList)
-        Entries.push_back(ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset)));
+    std::vector<TResultEntry> Entries(Result.ResultList.size());
+    for (const size_t Index : InFileOrder) {
+        const int32_t Offset = Result.ResultList[Index];
+        Entries[Index] = ResultEntryOf(Offset, ReadRecordLine(DataSet.TxtFile, Offset));
+    }
     TPostingList Ranked(Result.ResultList.size());
     for (size_t i = 0; i < Ranks.size(); ++i)
         Ranked[i] = Result.ResultList[Ranks[i]];
     Result.ResultList = std::move(Ranked);
-    for (const size_t Rank : Ranks)
-        Display.EntryListed(Entries[Rank]);
+    for (size_t K = 0; K < Listed; ++K)
+        Display.EntryListed(Entries[Ranks[K]]);
     Display.ListingFinished();
 }
 

@@ -6,8 +6,10 @@
 #include "search/ResultLine.h"
 #include "search/WordLists.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,10 +31,10 @@ class TSearchDisplay {
     virtual void EntryListed(const TResultEntry& Entry) = 0;
     // Every entry is listed.
     virtual void ListingFinished() = 0;
-    // Whether a listing in code order goes on to the next entry: a display that keeps only the
-    // first entries ends the listing's reads there, and the listing then ends with
-    // ListingFinished as when every entry is listed.
-    virtual bool WantsMoreEntries() const { return true; }
+    // The most entries the display keeps of a search's list: the search reads the records of the
+    // first ones alone, lists them, and ends with ListingFinished as when every entry is listed.
+    // The count and the order are those of the whole list.
+    virtual size_t MostEntries() const { return std::numeric_limits<size_t>::max(); }
 };
 
 // What a search leaves for the next one. An empty query leaves the previous result.

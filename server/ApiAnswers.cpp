@@ -35,7 +35,7 @@ class TCollectedListing : public TSearchDisplay {
             Entries.push_back(Entry);
     }
     void ListingFinished() override {}
-    bool WantsMoreEntries() const override { return Entries.size() < Most_; }
+    size_t MostEntries() const override { return Most_; }
 
     std::vector<TResultEntry> Entries;
 

@@ -107,13 +107,19 @@ TEST(ServerApi, SearchAnswersWhatTheTerminalToolAnswers) {
 }
 
 TEST(ServerApi, SearchKeepsTheFirstEntriesAskedFor) {
-    TServerProcess Server({"--dic", BUSCACID_DEMO_DIC});
-    const json All = JsonOf(Get(Server, "/api/pesquisa?q=febre"));
-    const json First = JsonOf(Get(Server, "/api/pesquisa?q=febre&max=2"));
-    ASSERT_GT(All["entradas"].size(), 2u);
-    EXPECT_EQ(First["qtd"], All["qtd"]);
-    EXPECT_EQ(First["entradas"], json(All["entradas"].begin(), All["entradas"].begin() + 2));
-    EXPECT_EQ(JsonOf(Get(Server, "/api/pesquisa?q=febre&max=0"))["entradas"], json::array());
+    REQUIRE_PUBLIC_TABLES();
+    TServerProcess Server({"--dic", FullClassificationDic()});
+    for (const std::string Search : {"q=febre", "q=febre&ordem=relevancia", "q=pneumo*",
+                                     "q=doenca%20cronica&ordem=relevancia", "q=J00-J06"}) {
+        SCOPED_TRACE(Search);
+        const json All = JsonOf(Get(Server, "/api/pesquisa?" + Search));
+        const json First = JsonOf(Get(Server, "/api/pesquisa?" + Search + "&max=5"));
+        ASSERT_GT(All["entradas"].size(), 5u);
+        EXPECT_EQ(First["qtd"], All["qtd"]);
+        EXPECT_EQ(First["entradas"], json(All["entradas"].begin(), All["entradas"].begin() + 5));
+        EXPECT_EQ(JsonOf(Get(Server, "/api/pesquisa?" + Search + "&max=0"))["entradas"],
+                  json::array());
+    }
 }
 
 TEST(ServerApi, EntryIsShownAsTheTerminalToolShowsIt) {
