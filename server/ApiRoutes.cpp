@@ -17,10 +17,12 @@ namespace buscacid {
 
 namespace {
 // A request's parameters, checked against the names a route takes: a name it does not take, a
-// name given twice or a value too long is the request's fault, said in Problem with its status.
+// name given twice, a value too long or a value the route needs and lacks is the request's fault,
+// kept in Status and Why (the first found).
 class TParameters {
   public:
-    TParameters(const httplib::Request& Request, std::initializer_list<std::string_view> Names) {
+    TParameters(const httplib::Request& Request, std::initializer_list<std::string_view> Names)
+        : Request_(Request) {
         for (const auto& [Name, Value] : Request.params) {
             bool Known = false;
             for (const std::string_view Allowed : Names)
@@ -33,21 +35,24 @@ class TParameters {
                 Refuse(413, "O parâmetro " + Name + " passa de " +
                                 std::to_string(kMostParameterBytes) + " bytes");
         }
-        Request_ = &Request;
     }
 
     bool Refused() const { return Status != 0; }
     std::optional<std::string> Value(const std::string& Name) const {
-        if (!Request_->has_param(Name))
+        if (!Request_.has_param(Name))
             return std::nullopt;
-        return Request_->get_param_value(Name);
+        return Request_.get_param_value(Name);
     }
-    // A value a user typed, in Windows-1252 as the search reads it: a byte that is not UTF-8 and a
-    // character outside Windows-1252 become "?", as the terminal tool reads its words.
-    std::optional<std::string> Typed(const std::string& Name) const {
+    // The text a user typed as the parameter Name, which the route needs (What says what it is),
+    // in Windows-1252 as the search reads it: a byte that is not UTF-8 and a character outside
+    // Windows-1252 become "?", as the terminal tool reads its words. Empty when it is missing,
+    // which refuses the request.
+    std::string Typed(const std::string& Name, const std::string& What) {
         const std::optional<std::string> Text = Value(Name);
-        if (!Text)
-            return std::nullopt;
+        if (!Text) {
+            Refuse(400, "Falta o parâmetro " + Name + ": " + What);
+            return "";
+        }
         return Utf8ToCp1252Lossy(*Text);
     }
     void Refuse(int RefusedStatus, const std::string& RefusedWhy) {
@@ -61,7 +66,7 @@ class TParameters {
     std::string Why;
 
   private:
-    const httplib::Request* Request_ = nullptr;
+    const httplib::Request& Request_;
 };
 
 // Runs Answer on the calling worker's data set and replies with what it gives, or with the error
@@ -117,9 +122,7 @@ void AddApiRoutes(httplib::Server& Server, const std::vector<std::string>& DataS
     Server.Get("/api/pesquisa", [DataSetArguments](const httplib::Request& Request,
                                                    httplib::Response& Response) {
         TParameters Parameters(Request, {"q", "ordem", "max"});
-        const std::optional<std::string> Typed = Parameters.Typed("q");
-        if (!Typed)
-            Parameters.Refuse(400, "Falta o parâmetro q: o texto a pesquisar");
+        const std::string Typed = Parameters.Typed("q", "o texto a pesquisar");
         TOrder Order = TOrder::Code;
         if (const auto Named = Parameters.Value("ordem")) {
             if (const auto Known = OrderNamed(*Named))
@@ -137,34 +140,30 @@ void AddApiRoutes(httplib::Server& Server, const std::vector<std::string>& DataS
         if (Parameters.Refused())
             return ReplyError(Response, Parameters.Status, Parameters.Why);
         AnswerFromDataSet(Response, DataSetArguments, [&](const TDataSet& DataSet) {
-            ReplyJsonText(Response, 200, SearchAnswer(DataSet, *Typed, Order, Most));
+            ReplyJsonText(Response, 200, SearchAnswer(DataSet, Typed, Order, Most));
         });
     });
     Server.Get("/api/entrada", [DataSetArguments](const httplib::Request& Request,
                                                   httplib::Response& Response) {
         TParameters Parameters(Request, {"codigo"});
-        const std::optional<std::string> Code = Parameters.Typed("codigo");
-        if (!Code)
-            Parameters.Refuse(400, "Falta o parâmetro codigo: o código da entrada");
+        const std::string Code = Parameters.Typed("codigo", "o código da entrada");
         if (Parameters.Refused())
             return ReplyError(Response, Parameters.Status, Parameters.Why);
         AnswerFromDataSet(Response, DataSetArguments, [&](const TDataSet& DataSet) {
-            if (const std::optional<nlohmann::json> Entry = EntryAnswer(DataSet, *Code))
+            if (const std::optional<nlohmann::json> Entry = EntryAnswer(DataSet, Code))
                 ReplyJson(Response, 200, *Entry);
             else
-                ReplyError(Response, 404, "Não há entrada de código " + Cp1252ToUtf8(*Code));
+                ReplyError(Response, 404, "Não há entrada de código " + Cp1252ToUtf8(Code));
         });
     });
     Server.Get("/api/palavras",
                [DataSetArguments](const httplib::Request& Request, httplib::Response& Response) {
                    TParameters Parameters(Request, {"prefixo"});
-                   const std::optional<std::string> Prefix = Parameters.Typed("prefixo");
-                   if (!Prefix)
-                       Parameters.Refuse(400, "Falta o parâmetro prefixo: o começo das palavras");
+                   const std::string Prefix = Parameters.Typed("prefixo", "o começo das palavras");
                    if (Parameters.Refused())
                        return ReplyError(Response, Parameters.Status, Parameters.Why);
                    AnswerFromDataSet(Response, DataSetArguments, [&](const TDataSet& DataSet) {
-                       ReplyJson(Response, 200, WordsAnswer(DataSet, *Prefix));
+                       ReplyJson(Response, 200, WordsAnswer(DataSet, Prefix));
                    });
                });
 }

@@ -33,11 +33,11 @@ const std::string kBusyAnswer = FixedAnswer(
 const std::string kHeadTooLongAnswer =
     FixedAnswer("431 Request Header Fields Too Large", "Cabeçalhos do pedido longos demais");
 
-void SayAndClose(int Fd, std::string_view Answer) {
-    // Best effort: the socket may not take it all, and the client is refused either way.
+// Sends the answer to a client about to be refused, without waiting: the socket may not take it
+// all, and the client is refused either way.
+void SayBeforeClosing(int Fd, std::string_view Answer) {
     [[maybe_unused]] const ssize_t Sent =
         send(Fd, Answer.data(), Answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    close(Fd);
 }
 
 void AddressOf(const sockaddr_storage& Address, std::string& Text, int& Port) {
@@ -164,16 +164,13 @@ void TConnectionHub::AcceptAll() {
         if (Connections_.size() >= kMostConnections || FromPeer >= kMostConnectionsPerPeer) {
             if (FromPeer == 0)
                 PerPeer_.erase(Connection->PeerAddress);
-            SayAndClose(Fd, kBusyAnswer);
+            SayBeforeClosing(Fd, kBusyAnswer);
+            close(Fd);
             continue;
         }
         ++FromPeer;
         Connections_.emplace(Fd, Connection);
-        epoll_event Event{};
-        Event.events = EPOLLIN | EPOLLONESHOT;
-        Event.data.u64 = static_cast<uint64_t>(Fd);
-        if (epoll_ctl(Epoll_, EPOLL_CTL_ADD, Fd, &Event) != 0)
-            CloseLocked(Connection);
+        ArmLocked(Connection, EPOLL_CTL_ADD);
     }
 }
 
@@ -196,18 +193,14 @@ void TConnectionHub::Gather(const std::shared_ptr<TConnection>& Connection) {
         return;
     }
     if (Connection->Unread().size() > kMostRequestHeadBytes) {
-        send(Connection->Fd, kHeadTooLongAnswer.data(), kHeadTooLongAnswer.size(),
-             MSG_NOSIGNAL | MSG_DONTWAIT);
+        SayBeforeClosing(Connection->Fd, kHeadTooLongAnswer);
         Closed = true;
     }
     if (Closed) {
         CloseLocked(Connection);
         return;
     }
-    epoll_event Event{};
-    Event.events = EPOLLIN | EPOLLONESHOT;
-    Event.data.u64 = static_cast<uint64_t>(Connection->Fd);
-    epoll_ctl(Epoll_, EPOLL_CTL_MOD, Connection->Fd, &Event);
+    ArmLocked(Connection, EPOLL_CTL_MOD);
 }
 
 void TConnectionHub::CloseIdle() {
@@ -230,10 +223,14 @@ void TConnectionHub::Park(const std::shared_ptr<TConnection>& Connection) {
     std::lock_guard Lock(Mutex_);
     Connection->Busy = false;
     Connection->Since = TServerClock::now();
+    ArmLocked(Connection, EPOLL_CTL_MOD);
+}
+
+void TConnectionHub::ArmLocked(const std::shared_ptr<TConnection>& Connection, int Operation) {
     epoll_event Event{};
     Event.events = EPOLLIN | EPOLLONESHOT;
     Event.data.u64 = static_cast<uint64_t>(Connection->Fd);
-    if (epoll_ctl(Epoll_, EPOLL_CTL_MOD, Connection->Fd, &Event) != 0)
+    if (epoll_ctl(Epoll_, Operation, Connection->Fd, &Event) != 0)
         CloseLocked(Connection);
 }
 

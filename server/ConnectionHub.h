@@ -42,6 +42,10 @@ class TConnectionHub {
     void Gather(const std::shared_ptr<TConnection>& Connection);
     void CloseIdle();
     void Park(const std::shared_ptr<TConnection>& Connection);
+    // Parks a connection: the hub hears of its next bytes once (Operation: EPOLL_CTL_ADD for a new
+    // one, EPOLL_CTL_MOD after each time it was heard), or closes it when that fails. The caller
+    // holds Mutex_.
+    void ArmLocked(const std::shared_ptr<TConnection>& Connection, int Operation);
     // Closes a connection; the caller holds Mutex_.
     void CloseLocked(const std::shared_ptr<TConnection>& Connection);
     void Work();

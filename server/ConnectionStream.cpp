@@ -42,13 +42,9 @@ bool TConnectionStream::is_readable() const {
 }
 
 bool TConnectionStream::is_writable() const {
-    if (!Writing_) {
-        // The answer's time starts with its first write.
-        auto* Self = const_cast<TConnectionStream*>(this);
-        Self->WriteDeadline_ = TServerClock::now() + kTransferTime;
-        Self->Writing_ = true;
-    }
-    return Wait(POLLOUT);
+    // Until a write has waited, the socket takes what is written: the library's writes are
+    // gathered and sent by Flush.
+    return !Writing_ || Wait(POLLOUT);
 }
 
 ssize_t TConnectionStream::read(char* Buffer, size_t Size) {
@@ -97,7 +93,14 @@ bool TConnectionStream::Send(const char* Bytes, size_t Size) {
             continue;
         }
         const bool Full = Now < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
-        if (!Full || !is_writable())
+        if (!Full)
+            return false;
+        if (!Writing_) {
+            // The answer's time starts when the client first stops taking it.
+            WriteDeadline_ = TServerClock::now() + kTransferTime;
+            Writing_ = true;
+        }
+        if (!Wait(POLLOUT))
             return false;
     }
     return true;

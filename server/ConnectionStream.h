@@ -35,8 +35,9 @@ class TConnectionStream : public httplib::Stream {
 
     TConnection& Connection_;
     TServerClock::time_point ReadDeadline_;
-    TServerClock::time_point WriteDeadline_;
+    // Whether a write of this answer has had to wait for the client, and until when it may.
     bool Writing_ = false;
+    TServerClock::time_point WriteDeadline_;
     size_t BodyBudget_ = 0;
     std::string Unsent_;
 };

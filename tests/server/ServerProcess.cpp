@@ -1,7 +1,10 @@
 #include "server/ServerProcess.h"
 
+#include "support/Fixture.h"
+
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sys/wait.h>
@@ -11,24 +14,13 @@ namespace buscacid {
 
 TServerProcess::TServerProcess(const std::vector<std::string>& Arguments) {
     int Pipe[2];
-    if (pipe(Pipe) != 0) {
+    if (pipe2(Pipe, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe";
         return;
     }
     std::vector<std::string> Argv = {BUSCACID_SERVIDOR, "--porta", "0"};
     Argv.insert(Argv.end(), Arguments.begin(), Arguments.end());
-    Pid_ = fork();
-    if (Pid_ == 0) {
-        dup2(Pipe[1], 2);
-        close(Pipe[0]);
-        close(Pipe[1]);
-        std::vector<char*> Pointers;
-        for (std::string& Argument : Argv)
-            Pointers.push_back(Argument.data());
-        Pointers.push_back(nullptr);
-        execv(Pointers[0], Pointers.data());
-        _exit(127);
-    }
+    Pid_ = StartProgram(Argv, STDOUT_FILENO, Pipe[1]);
     close(Pipe[1]);
     // The server says where it answers on one line, after what it found wrong at start.
     FILE* Err = fdopen(Pipe[0], "r");
@@ -51,7 +43,7 @@ TServerProcess::TServerProcess(const std::vector<std::string>& Arguments) {
 TServerProcess::~TServerProcess() {
     if (Pid_ <= 0)
         return;
-    kill(Pid_, SIGTERM);
+    kill(-Pid_, SIGTERM);
     int Status = 0;
     waitpid(Pid_, &Status, 0);
 }

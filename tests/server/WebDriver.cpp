@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <stdexcept>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -105,28 +104,11 @@ TWebDriver::~TWebDriver() {
 void TWebDriver::StartDriver(const std::string& Driver) {
     const int Port = FreePort();
     const std::string Log = Folder_.Path("chromedriver.log");
-    const std::vector<std::string> Argv = {Driver, "--port=" + std::to_string(Port)};
-    DriverPid_ = fork();
+    const int LogFd = open(Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    DriverPid_ = StartProgram({Driver, "--port=" + std::to_string(Port)}, LogFd, LogFd);
+    close(LogFd);
     if (DriverPid_ < 0)
         throw std::runtime_error("fork: cannot start " + Driver);
-    if (DriverPid_ == 0) {
-        // A group of its own, so that its end takes the browser it started; and its end when the
-        // test program ends without its destructors.
-        setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int In = open("/dev/null", O_RDONLY);
-        const int Out = open(Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(In, 0);
-        dup2(Out, 1);
-        dup2(Out, 2);
-        std::vector<char*> Pointers;
-        for (const std::string& Argument : Argv)
-            Pointers.push_back(const_cast<char*>(Argument.c_str()));
-        Pointers.push_back(nullptr);
-        execv(Pointers[0], Pointers.data());
-        _exit(127);
-    }
-    setpgid(DriverPid_, DriverPid_);
     Client_ = std::make_unique<httplib::Client>("127.0.0.1", Port);
     Client_->set_connection_timeout(5);
     Client_->set_read_timeout(kAnswerSeconds);

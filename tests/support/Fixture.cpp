@@ -1,12 +1,14 @@
 #include "support/Fixture.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,20 +55,20 @@ TProgramRun RunBatch(const std::string& Dic, const std::string& Input, const std
          std::string(BUSCACID_CONSULTA) + " --dic " + Dic + " --lote " + Options + " < " + Input});
 }
 
-TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir) {
-    TempDir Capture;
-    const std::string OutPath = Capture.Path("out");
-    const std::string ErrPath = Capture.Path("err");
+pid_t StartProgram(const std::vector<std::string>& Argv, int OutFd, int ErrFd,
+                   const std::string& WorkingDir) {
     const pid_t Child = fork();
     if (Child == 0) {
+        // A group of its own, so that stopping it stops what it started; and its end when the
+        // test program ends without its destructors.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (!WorkingDir.empty() && chdir(WorkingDir.c_str()) != 0)
             _exit(126);
         const int In = open("/dev/null", O_RDONLY);
-        const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(In, 0);
-        dup2(Out, 1);
-        dup2(Err, 2);
+        dup2(OutFd, 1);
+        dup2(ErrFd, 2);
         std::vector<char*> Arguments;
         for (const std::string& Argument : Argv)
             Arguments.push_back(const_cast<char*>(Argument.c_str()));
@@ -74,10 +76,25 @@ TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& 
         execv(Arguments[0], Arguments.data());
         _exit(127);
     }
+    if (Child > 0)
+        setpgid(Child, Child);
+    return Child;
+}
+
+TProgramRun RunProgram(const std::vector<std::string>& Argv, const std::string& WorkingDir) {
+    TempDir Capture;
+    const std::string OutPath = Capture.Path("out");
+    const std::string ErrPath = Capture.Path("err");
+    const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t Child = StartProgram(Argv, Out, Err, WorkingDir);
+    close(Out);
+    close(Err);
     int Status = 0;
-    waitpid(Child, &Status, 0);
+    if (Child > 0)
+        waitpid(Child, &Status, 0);
     TProgramRun Run;
-    Run.ExitStatus = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    Run.ExitStatus = Child > 0 && WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     Run.Out = ReadFile(OutPath);
     Run.Err = ReadFile(ErrPath);
     return Run;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace buscacid {
@@ -40,6 +41,14 @@ struct TProgramRun {
     std::string Out;
     std::string Err;
 };
+
+// Starts the program Argv[0] with Argv in WorkingDir (the current folder when empty), standard
+// input /dev/null, standard output on OutFd and standard error on ErrFd, in a process group of its
+// own that ends when the test program ends; gives its process id, or -1 when it cannot be started.
+// A program that cannot be run ends with status 127. Descriptors of the caller that it must not
+// keep are opened close-on-exec.
+pid_t StartProgram(const std::vector<std::string>& Argv, int OutFd, int ErrFd,
+                   const std::string& WorkingDir = "");
 
 // Runs the program Argv[0] with Argv in WorkingDir (the current folder when empty), with no
 // standard input, and waits for it.
